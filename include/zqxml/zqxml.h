@@ -1,0 +1,4 @@
+/* The whole API of zqxml. */
+#pragma once
+
+#include "zqxml/messages.h"
