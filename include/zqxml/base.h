@@ -12,3 +12,6 @@
 #define ZQXML_BEGIN_DECLS
 #define ZQXML_END_DECLS
 #endif
+
+/* Put before a nested record without a name, or a union that holds one: C11 has them, C++ only as an extension. */
+#define ZQXML_ANONYMOUS __extension__

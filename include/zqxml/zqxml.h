@@ -1,4 +1,23 @@
 /* The whole API of zqxml. */
 #pragma once
 
+#include "zqxml/actions.h"
+#include "zqxml/active_links.h"
+#include "zqxml/assignments.h"
+#include "zqxml/containers.h"
+#include "zqxml/distributed.h"
+#include "zqxml/entries.h"
+#include "zqxml/field_limits.h"
+#include "zqxml/fields.h"
+#include "zqxml/filters.h"
+#include "zqxml/forms.h"
+#include "zqxml/functions.h"
+#include "zqxml/lists.h"
+#include "zqxml/menus.h"
 #include "zqxml/messages.h"
+#include "zqxml/objects.h"
+#include "zqxml/ole.h"
+#include "zqxml/qualifications.h"
+#include "zqxml/schedules.h"
+#include "zqxml/structures.h"
+#include "zqxml/values.h"
