@@ -1,0 +1,132 @@
+// Each structure states once what it owns, in an overload of VisitOwned. Freeing it and copying it are two visitors
+// that run over that statement:
+//
+//   void VisitOwned(OwnershipVisitor& visitor, ZQMacroStruct& macro) {
+//     visitor.Owns(macro.macroText);
+//     visitor.OwnsArray(macro.numParameters, macro.parameters);
+//   }
+//
+// Declaring such an overload in this namespace is all that a new structure needs for Release, Owned and CopyInto.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+namespace zqxml {
+
+// Types without pointers say so here, so that a missing VisitOwned is a compile error rather than a leak.
+template <class T>
+inline constexpr bool kOwnsNothing = std::is_arithmetic_v<std::remove_all_extents_t<T>>;
+
+class OwnershipVisitor {
+ public:
+  // Each member is a text, a pointer to one structure, a list or a structure held in place.
+  template <class... Members>
+  void Owns(Members&... members) {
+    (VisitOwned(*this, members), ...);
+  }
+
+  // With a `spareUpTo`, a copy gets zeroed slots up to the next multiple of that number above its count.
+  template <class Item>
+  void OwnsArray(uint32_t& count, Item*& array, size_t spareUpTo = 0) {
+    const size_t spare = spareUpTo ? spareUpTo - count % spareUpTo : 0;
+    array = static_cast<Item*>(Enter(array, count * sizeof(Item), spare * sizeof(Item)));
+    if constexpr (!kOwnsNothing<Item>) {
+      for (uint32_t i = 0; array && i < count; ++i) Owns(array[i]);
+    }
+    array = static_cast<Item*>(Leave(array));
+    if (!array) count = 0;
+  }
+
+  // The same for lists in which callers may leave any pointer beside a count of 0.
+  template <class Item>
+  void OwnsFlatArray(uint32_t& count, Item*& array, size_t spareUpTo = 0) {
+    if (count == 0) array = nullptr;
+    OwnsArray(count, array, spareUpTo);
+  }
+
+  // What freeing sets to zero although it is not owned: a union's selector, or a whole structure.
+  template <class Member>
+  void ZeroWhenFreed(Member& member) {
+    Forget(&member, sizeof member);
+  }
+
+  virtual void OwnsText(char*& text) = 0;
+
+  // The structure is one that cannot be copied, for the reason that this message number gives.
+  virtual void RefuseCopy(int32_t messageNumber) = 0;
+
+ protected:
+  ~OwnershipVisitor() = default;
+
+ private:
+  // Called before and after the contents of a block are visited. Both return the pointer that its owner now holds.
+  virtual void* Enter(void* block, size_t size, size_t spareSize) = 0;
+  virtual void* Leave(void* block) = 0;
+
+  virtual void Forget(void* member, size_t size) = 0;
+};
+
+class Releaser final : public OwnershipVisitor {
+ public:
+  void OwnsText(char*& text) override;
+  void RefuseCopy(int32_t /*messageNumber*/) override {}
+
+ private:
+  void* Enter(void* block, size_t /*size*/, size_t /*spareSize*/) override { return block; }
+  void* Leave(void* block) override;
+  void Forget(void* member, size_t size) override;
+};
+
+// Turns a shallow copy into a deep one. After a failure it goes on, but only to drop the pointers that are still the
+// source's, so that a Releaser can then free the rest.
+class Duplicator final : public OwnershipVisitor {
+ public:
+  void OwnsText(char*& text) override;
+  void RefuseCopy(int32_t messageNumber) override;
+
+  // The message number of the first failure, or 0.
+  int32_t Failure() const { return failure_; }
+
+ private:
+  void* Enter(void* block, size_t size, size_t spareSize) override;
+  void* Leave(void* block) override { return block; }
+  void Forget(void* /*member*/, size_t /*size*/) override {}
+
+  int32_t failure_ = 0;
+};
+
+template <class T>
+concept OwnsNothing = kOwnsNothing<T>;
+
+template <class T>
+concept Structure = std::is_class_v<T>;
+
+// Has the members `count` and `items` and no others.
+template <class T>
+concept PlainList = sizeof(T) == 2 * sizeof(void*) && requires(T list) {
+  list.items[list.count];
+};
+
+template <OwnsNothing T>
+void VisitOwned(OwnershipVisitor& /*visitor*/, T& /*plain*/) {}
+
+inline void VisitOwned(OwnershipVisitor& visitor, char*& text) { visitor.OwnsText(text); }
+
+template <Structure T>
+void VisitOwned(OwnershipVisitor& visitor, T*& block) {
+  uint32_t one = 1;
+  visitor.OwnsArray(one, block);
+}
+
+template <PlainList List>
+void VisitOwned(OwnershipVisitor& visitor, List& list) {
+  if constexpr (kOwnsNothing<std::remove_pointer_t<decltype(list.items)>>) {
+    visitor.OwnsFlatArray(list.count, list.items);
+  } else {
+    visitor.OwnsArray(list.count, list.items);
+  }
+}
+
+}  // namespace zqxml
