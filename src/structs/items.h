@@ -56,18 +56,28 @@ void* ShrinkArray(void* array, size_t size) noexcept;
 
 // Adds a zeroed item to a list whose array is null or from the C heap, in amortised constant time. The list can be
 // released at any moment, also after std::bad_alloc. Earlier items may move.
-template <class List>
-ItemOf<List>& AppendItem(List& list) {
-  const auto [count, array] = CountAndArray(list);
-  array = static_cast<ItemOf<List>*>(detail::AppendZeroedItem(array, count, sizeof(ItemOf<List>)));
+template <class Item>
+Item& AppendItem(uint32_t& count, Item*& array) {
+  array = static_cast<Item*>(detail::AppendZeroedItem(array, count, sizeof(Item)));
   return array[count++];
 }
 
+template <class List>
+ItemOf<List>& AppendItem(List& list) {
+  const auto [count, array] = CountAndArray(list);
+  return AppendItem(count, array);
+}
+
 // Gives back the spare room of a list that is complete. The items may move; an empty list gets a null array.
+template <class Item>
+void ShrinkToFit(uint32_t count, Item*& array) noexcept {
+  array = static_cast<Item*>(detail::ShrinkArray(array, count * sizeof(Item)));
+}
+
 template <class List>
 void ShrinkToFit(List& list) noexcept {
   const auto [count, array] = CountAndArray(list);
-  array = static_cast<ItemOf<List>*>(detail::ShrinkArray(array, count * sizeof(ItemOf<List>)));
+  ShrinkToFit(count, array);
 }
 
 }  // namespace zqxml
