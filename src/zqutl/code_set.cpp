@@ -10,34 +10,22 @@ namespace {
 
 struct CodeSet {
   uint32_t number;
+  std::string_view localeName;  // as the C library reports it
   std::string_view charsetName;
   std::string_view xmlEncodingName;
 };
 
 // Apart from UTF-8, a code set goes by the number of its Windows code page.
 constexpr CodeSet kCodeSets[] = {
-    {kUtf8CodeSet, "UTF-8", "UTF-8"},
-    {932, "SHIFT_JIS", "Shift_JIS"},
-    {936, "GBK", "GBK"},
-    {950, "BIG5", "Big5"},
-    {1250, "CP1250", "windows-1250"},
-    {1251, "CP1251", "windows-1251"},
-    {1252, "CP1252", "windows-1252"},
-    {1253, "CP1253", "windows-1253"},
-    {1254, "CP1254", "windows-1254"},
-    {1255, "CP1255", "windows-1255"},
-    {1256, "CP1256", "windows-1256"},
-    {1257, "CP1257", "windows-1257"},
-    {1258, "CP1258", "windows-1258"},
-    {20866, "KOI8-R", "KOI8-R"},
-    {28591, "ISO-8859-1", "ISO-8859-1"},
-    {28592, "ISO-8859-2", "ISO-8859-2"},
-    {28595, "ISO-8859-5", "ISO-8859-5"},
-    {28597, "ISO-8859-7", "ISO-8859-7"},
-    {28599, "ISO-8859-9", "ISO-8859-9"},
-    {28605, "ISO-8859-15", "ISO-8859-15"},
-    {51932, "EUC-JP", "EUC-JP"},
-    {51949, "EUC-KR", "EUC-KR"},
+    {kUtf8CodeSet, "UTF-8", "UTF-8", "UTF-8"},         {1250, "CP1250", "windows-1250", "windows-1250"},
+    {1251, "CP1251", "windows-1251", "windows-1251"},  {1252, "CP1252", "windows-1252", "windows-1252"},
+    {1253, "CP1253", "windows-1253", "windows-1253"},  {1254, "CP1254", "windows-1254", "windows-1254"},
+    {1257, "CP1257", "windows-1257", "windows-1257"},  {20866, "KOI8-R", "koi8-r", "KOI8-R"},
+    {28591, "ISO-8859-1", "iso-8859-1", "ISO-8859-1"}, {28592, "ISO-8859-2", "iso-8859-2", "ISO-8859-2"},
+    {28593, "ISO-8859-3", "iso-8859-3", "ISO-8859-3"}, {28594, "ISO-8859-4", "iso-8859-4", "ISO-8859-4"},
+    {28595, "ISO-8859-5", "iso-8859-5", "ISO-8859-5"}, {28596, "ISO-8859-6", "iso-8859-6", "ISO-8859-6"},
+    {28597, "ISO-8859-7", "iso-8859-7", "ISO-8859-7"}, {28598, "ISO-8859-8", "iso-8859-8", "ISO-8859-8"},
+    {28599, "ISO-8859-9", "iso-8859-9", "ISO-8859-9"}, {28605, "ISO-8859-15", "iso-8859-15", "ISO-8859-15"},
 };
 
 // Takes the next letter (in lower case) or digit off the name; NUL at its end.
@@ -60,7 +48,7 @@ bool IsSameName(std::string_view a, std::string_view b) {
 
 const CodeSet* FindByName(std::string_view name) {
   const auto* found = std::ranges::find_if(kCodeSets, [&](const CodeSet& codeSet) {
-    return IsSameName(name, codeSet.charsetName) || IsSameName(name, codeSet.xmlEncodingName);
+    return IsSameName(name, codeSet.localeName) || IsSameName(name, codeSet.charsetName);
   });
   return found == std::end(kCodeSets) ? nullptr : found;
 }

@@ -1,0 +1,6 @@
+#include "zqxml/library.h"
+
+#include "api/catch_ladder.h"
+#include "xml/runtime.h"
+
+uint32_t InitXMLParser(ZQStatusList* status) { return zqxml::Guarded(status, zqxml::InitialiseXmlLibraries); }

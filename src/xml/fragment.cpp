@@ -1,0 +1,76 @@
+#include "xml/fragment.h"
+
+#include <xercesc/dom/DOMNamedNodeMap.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "util/exception.h"
+#include "xml/dom.h"
+#include "xml/input_source.h"
+#include "xml/parsers.h"
+
+namespace zqxml {
+namespace {
+
+using xercesc::DOMNode;
+
+// From UTF-16, so that no encoding declared inside the text can reinterpret it.
+DomDocument TryParse(std::u16string_view text) {
+  const auto source = MakeMemorySource({reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)});
+  source->setEncoding(xercesc::XMLUni::fgXMLChEncodingString);
+  try {
+    return ParseDom(*source, Namespaces::On);
+  } catch (const ZQXMLException&) {
+    return nullptr;
+  }
+}
+
+Element ImportElement(const DOMNode& source, Element parent);
+
+void ImportChild(const DOMNode& source, Element parent) {
+  const std::u16string_view value = ViewOf(source.getNodeValue());
+  switch (source.getNodeType()) {
+    case DOMNode::ELEMENT_NODE:
+      ImportElement(source, parent);
+      break;
+    case DOMNode::TEXT_NODE:
+      parent.AppendText(RestoreControlChars(value));
+      break;
+    case DOMNode::CDATA_SECTION_NODE:
+      parent.AppendCData(ToLocal(value));
+      break;
+    case DOMNode::COMMENT_NODE:
+      parent.AppendComment(ToLocal(value));
+      break;
+    case DOMNode::PROCESSING_INSTRUCTION_NODE:
+      parent.AppendProcessingInstruction(ToLocal(NameOf(source)), ToLocal(value));
+      break;
+    default:
+      break;
+  }
+}
+
+Element ImportElement(const DOMNode& source, Element parent) {
+  const Element element = parent.Add(ToLocal(NameOf(source)));
+  // Last first: both lists are sorted, so each attribute then finds its place at once.
+  const xercesc::DOMNamedNodeMap& attributes = *source.getAttributes();
+  for (XMLSize_t i = attributes.getLength(); i-- > 0;) {
+    const DOMNode& attribute = *attributes.item(i);
+    element.SetAttribute(ToLocal(NameOf(attribute)), RestoreControlChars(ViewOf(attribute.getNodeValue())));
+  }
+  for (const DOMNode* child = source.getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+    ImportChild(*child, element);
+  }
+  return element;
+}
+
+}  // namespace
+
+bool ImportXmlFragment(std::string_view text, Element parent) {
+  const DomDocument fragment = TryParse(ToUtf16(text));
+  if (!fragment) return false;
+  RefuseDeeperThan(*fragment->getDocumentElement(), kMaxNestingDepth);
+  ImportElement(*fragment->getDocumentElement(), parent).KeepLayout();
+  return true;
+}
+
+}  // namespace zqxml

@@ -1,0 +1,31 @@
+// The only place where parsers are made. They check that a document is well formed and nothing more: a DOCTYPE is
+// skipped, so a document can neither make them open anything nor define an entity.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/sax/InputSource.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+
+namespace zqxml {
+
+enum class Namespaces : bool { Off, On };
+
+// Throws Message::XmlFailure at the first error, unless given another error handler.
+std::unique_ptr<xercesc::SAX2XMLReader> MakeSaxReader(Namespaces namespaces);
+
+struct DomReleaser {
+  void operator()(xercesc::DOMDocument* document) const { document->release(); }
+};
+using DomDocument = std::unique_ptr<xercesc::DOMDocument, DomReleaser>;
+
+// A whole document, which has a document element, or Message::XmlFailure for the first error.
+DomDocument ParseDom(const xercesc::InputSource& source, Namespaces namespaces);
+
+// "message, line: 3, column: 17"
+std::string DescribeParseError(const xercesc::SAXParseException& error);
+
+}  // namespace zqxml

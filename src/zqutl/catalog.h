@@ -1,0 +1,26 @@
+#pragma once
+
+#include <nl_types.h>
+
+#include <cstdint>
+
+namespace zqxml {
+
+// An open message catalog. It is looked for in the directory "zqxml" beside the library, then along NLSPATH.
+class Catalog {
+ public:
+  explicit Catalog(const char* fileName) noexcept;
+  ~Catalog();
+  Catalog(const Catalog&) = delete;
+  Catalog& operator=(const Catalog&) = delete;
+
+  bool IsOpen() const noexcept;
+
+  // The text lives as long as the catalog.
+  const char* GetCatalogMessage(int set, uint32_t number, const char* defaultText) const noexcept;
+
+ private:
+  nl_catd catalog_;
+};
+
+}  // namespace zqxml

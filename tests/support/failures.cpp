@@ -1,0 +1,51 @@
+#include "support/failures.h"
+
+#include <cstddef>
+#include <new>
+
+namespace zqxml::test {
+namespace {
+
+thread_local FailingAllocation* counted = nullptr;
+
+}  // namespace
+
+bool FailingAllocation::ShouldFail() { return counted != nullptr && counted->made_++ == counted->index_; }
+
+FailingAllocation::Counting::Counting(FailingAllocation* failure) { counted = failure; }
+
+FailingAllocation::Counting::~Counting() { counted = nullptr; }
+
+}  // namespace zqxml::test
+
+// The linker's --wrap sends this program's calls here, but not those of the shared libraries.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+extern "C" {
+
+using zqxml::test::FailingAllocation;
+
+void* __real_malloc(size_t size);
+void* __real_calloc(size_t count, size_t size);
+void* __real_realloc(void* block, size_t size);
+void* __real__Znwm(size_t size);  // operator new
+void* __real__Znam(size_t size);  // operator new[]
+
+void* __wrap_malloc(size_t size) { return FailingAllocation::ShouldFail() ? nullptr : __real_malloc(size); }
+
+void* __wrap_calloc(size_t count, size_t size) {
+  return FailingAllocation::ShouldFail() ? nullptr : __real_calloc(count, size);
+}
+
+void* __wrap_realloc(void* block, size_t size) {
+  return FailingAllocation::ShouldFail() ? nullptr : __real_realloc(block, size);
+}
+
+void* __wrap__Znwm(size_t size) {
+  return FailingAllocation::ShouldFail() ? throw std::bad_alloc() : __real__Znwm(size);
+}
+
+void* __wrap__Znam(size_t size) {
+  return FailingAllocation::ShouldFail() ? throw std::bad_alloc() : __real__Znam(size);
+}
+}
+// NOLINTEND(bugprone-reserved-identifier)
