@@ -1,0 +1,15 @@
+// The last steps of every export that writes an object or an entry call.
+#pragma once
+
+#include <cstdint>
+
+#include "xml/element.h"
+#include "zqxml/documents.h"
+
+namespace zqxml {
+
+// Hands the element's text to the caller; as a document of its own, inside "root", only when wholeDocument is
+// exactly 1. The output is not touched before the text is complete.
+void DeliverElement(Element element, uint8_t wholeDocument, ZQXMLOutputDoc* out);
+
+}  // namespace zqxml
