@@ -26,7 +26,7 @@ class FileStream final : public xercesc::BinInputStream {
 
   XMLSize_t readBytes(XMLByte* buffer, XMLSize_t capacity) override {
     const ssize_t count = file_.Read({reinterpret_cast<char*>(buffer), capacity});
-    if (count < 0) throw ZQXMLException(Message::XmlFailure, "The input file cannot be read.");
+    if (count < 0) return 0;  // The parser then reports a document cut short. An exception would make it leak.
     position_ += static_cast<XMLFilePos>(count);
     return static_cast<XMLSize_t>(count);
   }

@@ -7,7 +7,9 @@
 
 namespace zqxml::test {
 
-std::string DataPath(std::string_view name) { return std::filesystem::path(ZQXML_TEST_DATA) / name; }
+std::string DataPath(std::string_view name) {
+  return (std::filesystem::path(ZQXML_TEST_DATA) / name).lexically_normal();
+}
 
 std::string ReadData(std::string_view name) { return ReadFile(DataPath(name)); }
 

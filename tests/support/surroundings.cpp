@@ -61,3 +61,7 @@ ScopedTimeZone::ScopedTimeZone(const char* zone) { SetTimeZone(zone); }
 ScopedTimeZone::~ScopedTimeZone() { SetTimeZone("UTC0"); }
 
 }  // namespace zqxml::test
+
+// The C library's newlocale never frees its copy of LOCPATH, which only these tests set.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:__argz_add_sep"; }
