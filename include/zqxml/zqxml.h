@@ -24,3 +24,4 @@
 #include "zqxml/status.h"
 #include "zqxml/structures.h"
 #include "zqxml/values.h"
+#include "zqxml/writing.h"

@@ -8,6 +8,12 @@
 
 namespace zqxml {
 
+// For the few parts that are written even when they are absent.
+template <class Part>
+Part OrEmpty(const Part* part) {
+  return part != nullptr ? *part : Part{};
+}
+
 template <class List>
 bool HasItems(const List* list) {
   return list != nullptr && !Items(*list).empty();
@@ -46,6 +52,17 @@ inline void AddKeywordUnlessZero(Element parent, Token name, EnumCategory catego
 template <class Integer>
 void AddSignedUnlessZero(Element parent, Token name, Integer number) {
   if (number != 0) parent.AddSigned(name, number);
+}
+
+// An element that the function fills from the part.
+template <class Part>
+void AddIfGiven(Element parent, Token name, const Part* part, void (&write)(Element, const Part&)) {
+  if (part != nullptr) write(parent.Add(name), *part);
+}
+
+template <class List>
+void AddIfHasItems(Element parent, Token name, const List* list, void (&write)(Element, const List&)) {
+  if (HasItems(list)) write(parent.Add(name), *list);
 }
 
 }  // namespace zqxml

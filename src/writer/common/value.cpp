@@ -7,11 +7,6 @@
 namespace zqxml {
 namespace {
 
-template <class Block>
-Block OrEmpty(const Block* block) {
-  return block != nullptr ? *block : Block{};
-}
-
 void WriteByteList(Element byteList, const ZQByteList& list) {
   byteList.SetAttribute(Token::type, EnumToKeyword(EnumCategory::ByteListType, list.type).value_or(Token::userDefined));
   AddIfNotEmpty(byteList, Token::bytes, Base64EncodeLines(Items(list)));

@@ -1,0 +1,83 @@
+#include "writer/workflow/actions.h"
+
+#include "util/exception.h"
+#include "writer/common/optional_parts.h"
+#include "writer/common/sample_names.h"
+#include "writer/workflow/assignment.h"
+
+namespace zqxml {
+namespace {
+
+Token GotoTargetName(uint32_t tag) {
+  switch (tag) {
+    case ZQ_GOTO_FIELD_ID:
+      return Token::fieldIDReference;
+    case ZQ_GOTO_ABSOLUTE_ORDER:
+      return Token::absoluteOrder;
+    case ZQ_GOTO_OFFSET_FORWARD:
+      return Token::offsetForward;
+    case ZQ_GOTO_OFFSET_BACKWARD:
+      return Token::offsetBackward;
+    default:
+      throw ZQXMLException(Message::BadKeyword);
+  }
+}
+
+}  // namespace
+
+void WriteSetFields(Element parent, const ZQSetFieldsStruct& action) {
+  WriteFieldAssignList(parent.Add(Token::setFieldList), Token::setField, action.setFieldList);
+  AddSampleNames(parent, action);
+}
+
+void WritePushFields(Element parent, const ZQPushFieldsStruct& action) {
+  const Element list = parent.Add(Token::pushFieldList);
+  for (const ZQPushFieldStruct& item : Items(action.pushFieldList)) {
+    const Element push = list.Add(Token::pushField);
+    WriteAssignField(push.Add(Token::targetField), item.target);
+    WriteAssignElement(push.Add(Token::targetFieldValue), item.value);
+  }
+  AddSampleNames(parent, action);
+}
+
+void WriteSQLAction(Element parent, const ZQSQLStruct& action) {
+  parent.AddText(Token::serverName, action.serverName);
+  parent.AddText(Token::sqlCommand, action.sqlCommand);
+}
+
+void WriteExecutionOrder(Element parent, const ZQGotoActionStruct& target) {
+  const Element order = parent.Add(Token::executionOrder);
+  if (target.tag != ZQ_GOTO_NONE) order.AddSigned(GotoTargetName(target.tag), target.value);
+}
+
+// The format has no elements for a guide's input and output fields.
+void WriteCallGuide(Element parent, const ZQCallGuideStruct& call) {
+  parent.AddText(Token::serverName, call.serverName);
+  parent.AddText(Token::guideName, call.guideName);
+  parent.AddSigned(Token::guideMode, call.guideMode);
+  parent.AddSigned(Token::loopTableFieldID, call.loopTableFieldId);
+  parent.AddTextIfAny(Token::sampleServer, call.sampleServer);
+  parent.AddTextIfAny(Token::sampleGuide, call.sampleGuide);
+}
+
+void WriteServiceAction(Element parent, const ZQServiceStruct& service) {
+  parent.AddText(Token::svcServer, service.svcServer);
+  parent.AddText(Token::svcSchema, service.svcSchema);
+  parent.AddSigned(Token::svcRqstIdMap, service.svcRqstIdMap);
+  AddInputAndOutputFields(parent, service.inputFields, service.outputFields);
+  parent.AddText(Token::svcSampleServer, service.svcSampleServer);
+  parent.AddText(Token::svcSampleSchema, service.svcSampleSchema);
+}
+
+void WriteMessage(Element parent, EnumCategory types, const ZQMessageStruct& message) {
+  parent.AddKeyword(Token::messageType, types, message.messageType);
+  AddIfNotEmpty(parent, Token::messageText, message.messageText);
+  parent.AddSigned(Token::messageNumber, message.messageNum);
+}
+
+void AddInputAndOutputFields(Element parent, const ZQFieldAssignList& inputs, const ZQFieldAssignList& outputs) {
+  if (HasItems(&inputs)) WriteFieldAssignList(parent.Add(Token::inputFieldList), Token::inputField, inputs);
+  if (HasItems(&outputs)) WriteFieldAssignList(parent.Add(Token::outputFieldList), Token::outputField, outputs);
+}
+
+}  // namespace zqxml
