@@ -1,0 +1,22 @@
+// Object definitions between older format versions and the current one. The "zqDocVersion" attributes stay as they
+// are. Both directions fail as Transformer::Transform does.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "migrate/transformer.h"
+#include "util/text_builder.h"
+#include "zqxml/documents.h"
+
+namespace zqxml {
+
+// A document of a version below the current one in the current format, as UTF-8 without an XML declaration.
+// Also throws as MakeInputSource does.
+std::string UpgradeDocument(Transformer& transformer, uint32_t documentVersion, const ZQXMLInputDoc& input);
+
+// Rewrites one object element, which is in the process's code set and has no header. The white space around it stays.
+// Versions from 11 up need no change, and a failure makes none.
+void DowngradeDocument(Transformer& transformer, uint32_t targetVersion, ZQGNString& document);
+
+}  // namespace zqxml

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <xercesc/sax/InputSource.hpp>
+#include <xercesc/sax2/ContentHandler.hpp>
+
+namespace zqxml {
+
+// Feeds the elements and texts of a document to one of Xalan's tree builders. Xalan's own parser is no option for
+// outside input, as it reads external entities. Throws Message::XmlFailure, also for nesting deeper than 512.
+void BuildSourceTree(const xercesc::InputSource& source, xercesc::ContentHandler& builder);
+
+}  // namespace zqxml
