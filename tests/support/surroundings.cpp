@@ -27,6 +27,7 @@ class SuiteSurroundings : public testing::Environment {
   void SetUp() override {
     SetTimeZone("UTC0");
     if (!IsChildProcess()) setenv("LC_ALL", "C", 1);
+    setenv("ZQCRYPTOKEYS", ZQXML_TEST_DATA "/crypt/keys.txt", IsChildProcess() ? 0 : 1);
     if (std::getenv("ZQXML_TEST_UNINITIALISED") != nullptr) return;
     Status status;
     if (InitXMLParser(status) != ZQ_STATUS_OK) throw std::runtime_error(status.Describe());

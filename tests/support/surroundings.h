@@ -1,4 +1,4 @@
-// Running a test in other surroundings than the suite's own, which are the C locale and UTC.
+// Running a test in other surroundings than the suite's own, which are the C locale, UTC and made-up keys.
 #pragma once
 
 #include <initializer_list>
