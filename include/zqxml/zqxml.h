@@ -15,6 +15,7 @@
 #include "zqxml/functions.h"
 #include "zqxml/library.h"
 #include "zqxml/lists.h"
+#include "zqxml/mapped_entries.h"
 #include "zqxml/menus.h"
 #include "zqxml/messages.h"
 #include "zqxml/objects.h"

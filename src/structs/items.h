@@ -18,6 +18,8 @@ auto CountAndArray(List& list) {
     return std::tie(list.count, list.ids);
   } else if constexpr (requires { list.names; }) {
     return std::tie(list.count, list.names);
+  } else if constexpr (requires { list.records; }) {
+    return std::tie(list.count, list.records);
   } else if constexpr (requires { list.numParameters; }) {
     return std::tie(list.numParameters, list.parameters);
   } else if constexpr (requires { list.numInputValues; }) {

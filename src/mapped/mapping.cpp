@@ -1,0 +1,73 @@
+#include "mapped/mapping.h"
+
+#include <string>
+
+#include "util/numbers.h"
+#include "xml/fragment.h"
+#include "xml/input_source.h"
+#include "xml/runtime.h"
+
+namespace zqxml {
+
+Declaration::Declaration(const DomElement& element)
+    : source(&element),
+      kind(LookupKeyword(LocalNameOf(element))),
+      name(Attribute(u"name")),
+      dataType(Attribute(u"dataType")),
+      defaultText(Attribute(u"default")),
+      targetNamespace(Attribute(u"targetNamespace")),
+      form(Attribute(u"form")),
+      nillable(Attribute(u"nillable")),
+      isOptional(Attribute(u"minOccurs") == u"0"),
+      isComplex(!Attribute(u"complexType").empty()),
+      isAllGroup(Attribute(u"all") == u"true"),
+      isXmlFragment(Attribute(u"xmlType") == u"true"),
+      isUserName(Attribute(u"zqUsername") == u"true"),
+      isPassword(Attribute(u"zqPassword") == u"true"),
+      holdsPassword(isPassword),
+      fieldPart(FieldPartFromName(Attribute(u"zqFieldPart"))),
+      defaultAttachName(Attribute(u"defaultAttachName")) {
+  if (const std::u16string_view id = Attribute(u"zqFieldId"); !id.empty()) fieldId = ParseUnsigned(ToLocalLossy(id));
+  for (const DomElement& childElement : ChildElements(element)) {
+    const Declaration& child = children.emplace_back(childElement);
+    if (child.fieldId == kPasswordFieldId || child.fieldId == kSecondPasswordFieldId) holdsPassword = true;
+  }
+}
+
+void Declaration::RequireAttribute(const char16_t* attributeName) const {
+  if (!source->hasAttribute(attributeName)) throw MissingAttribute(attributeName);
+}
+
+ZQXMLException Declaration::MissingAttribute(const char16_t* attributeName) const {
+  return AboutName(Message::MappingAttributeMissing,
+                   u"element: " + std::u16string(LocalNameOf(*source)) + u", missing attribute: " + attributeName);
+}
+
+FieldBinding Declaration::ReadFieldMapping(std::u16string_view xsdTypeName) const {
+  if (!fieldPart) throw ZQXMLException(Message::TextNotAllowed, ToLocalLossy(Attribute(u"zqFieldPart")));
+  return {fieldId.value_or(0), *fieldPart, xsdTypeName, defaultAttachName};
+}
+
+const Declaration& ExpectElement(const Declaration* declaration, Token kind) {
+  if (declaration != nullptr && declaration->kind == kind) return *declaration;
+
+  const std::string expected = "expected: " + std::string(KeywordName(kind));
+  throw ZQXMLException::AboutElement(
+      Message::UnexpectedMappingElement,
+      declaration == nullptr ? expected + ";"
+                             : "encountered: " + ToLocalLossy(LocalNameOf(*declaration->source)) + ", " + expected);
+}
+
+ZQXMLException AboutName(Message code, std::u16string_view name) {
+  return ZQXMLException::AboutElement(code, ToLocalLossy(name));
+}
+
+DomDocument ParseMappedDocument(std::string_view text) {
+  RequireXmlLibraries();
+  if (text.empty()) throw ZQXMLException(Message::TextNotAllowed);
+  DomDocument document = ParseDom(*MakeMemorySource(text), Namespaces::On);
+  RefuseDeeperThan(*document->getDocumentElement(), kMaxNestingDepth);
+  return document;
+}
+
+}  // namespace zqxml
