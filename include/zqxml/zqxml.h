@@ -8,6 +8,7 @@
 #include "zqxml/distributed.h"
 #include "zqxml/documents.h"
 #include "zqxml/entries.h"
+#include "zqxml/entry_calls.h"
 #include "zqxml/field_limits.h"
 #include "zqxml/fields.h"
 #include "zqxml/filters.h"

@@ -1,0 +1,65 @@
+#include "entry/call_reader.h"
+
+#include <algorithm>
+
+#include "util/status.h"
+#include "xml/input_source.h"
+#include "zqutl/bounded_copy.h"
+#include "zqxml/structures.h"
+
+namespace zqxml {
+namespace {
+
+// The first element of that name from `element` on, in document order.
+const DomElement* FindFrom(const DomElement* element, const DomElement& root, std::u16string_view name) {
+  while (element != nullptr && NameOf(*element) != name) element = NextElementWithin(*element, root);
+  return element;
+}
+
+}  // namespace
+
+CallReader::CallReader(const EntryCall& call, const ZQXMLInputDoc* in, ZQStatusList& status)
+    : call_(call), status_(status), document_(ParseDom(*MakeInputSource(in), Namespaces::Off)) {
+  const DomElement* const top = document_->getDocumentElement();
+  root_ = FindFrom(top, *top, ToUtf16(call.element));
+  if (root_ == nullptr) Refuse(call.missingText);
+}
+
+void CallReader::ReadDocRoot(char* formName, uint32_t* docVersion) const {
+  if (formName != nullptr) {
+    const std::string form = AttributeText(*root_, u"form").value_or("");
+    // Cut short, it could name another form.
+    if (form.size() >= ZQ_NAME_SIZE) Refuse("Attribute form is longer than 254 bytes.");
+    CopyBounded(formName, form, ZQ_NAME_SIZE - 1);
+  }
+  if (docVersion != nullptr) ReadNumberIfGiven(*root_, u"zqDocVersion", *docVersion);
+}
+
+const DomElement* CallReader::First(std::u16string_view name) const { return FindFrom(root_, *root_, name); }
+
+DomElements CallReader::All(std::u16string_view name) const {
+  DomElements found;
+  for (const DomElement* element = root_; element != nullptr; element = NextElementWithin(*element, *root_)) {
+    if (NameOf(*element) == name) found.push_back(element);
+  }
+  return found;
+}
+
+const DomElement& CallReader::RequireFirst(std::u16string_view name, std::string_view missingText) const {
+  const DomElement* const found = First(name);
+  if (found == nullptr) Refuse(missingText);
+  return *found;
+}
+
+DomElements CallReader::RequireAll(std::u16string_view name, std::string_view missingText) const {
+  DomElements found = All(name);
+  if (found.empty()) Refuse(missingText);
+  return found;
+}
+
+void CallReader::Report(uint32_t messageType, std::string_view text) {
+  const uint32_t severest = AppendStatus(&status_, messageType, Message::ElementNotAllowed, text);
+  if (severest >= ZQ_STATUS_ERROR) result_ = std::max(result_, severest);
+}
+
+}  // namespace zqxml

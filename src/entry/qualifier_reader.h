@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "xml/dom.h"
+#include "zqxml/qualifications.h"
+
+namespace zqxml {
+
+// Of nodes, operands and query values together. Reading, writing and freeing a tree all recurse, and at this depth
+// they fit a stack of 1 MiB.
+inline constexpr uint32_t kMaxQualifierDepth = 2000;
+
+// Reads the condition inside the element. The target starts all zero and can be released after a failure.
+void ReadQualifierStruct(const DomElement& holder, ZQQualifierStruct& qualifier);
+
+}  // namespace zqxml
