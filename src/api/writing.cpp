@@ -38,7 +38,7 @@ uint32_t ExportObject(Token name, ZQXMLOutputDoc* out, uint8_t wholeDocument, co
     Tree tree;
     const Element object = NewObjectElement(tree, name, docVersion);
     write(object);
-    DeliverElement(object, wholeDocument, out);
+    DeliverElement(object, wholeDocument, out, TargetVersion(docVersion));
   });
 }
 
