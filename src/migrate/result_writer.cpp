@@ -2,6 +2,7 @@
 
 #include <xercesc/sax/AttributeList.hpp>
 
+#include "migrate/markup.h"
 #include "xml/transcode.h"
 
 namespace zqxml {
@@ -9,11 +10,7 @@ namespace zqxml {
 void ResultWriter::startElement(const XMLCh* name, xercesc::AttributeList& attributes) {
   CloseStartTag();
   text_.append(u"<").append(name);
-  for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
-    text_.append(u" ").append(attributes.getName(i)).append(u"=\"");
-    AppendEscaped(attributes.getValue(i), TextPlace::AttributeValue);
-    text_ += u'"';
-  }
+  text_.append(ViewOf(attributes.getValue(kPackedAttributes.data())));
   inStartTag_ = true;
   trailingIndent_ = 0;
 }
@@ -31,7 +28,7 @@ void ResultWriter::characters(const XMLCh* text, size_type length) {
   CloseStartTag();
   const std::u16string_view content(text, length);
   if (content.find_first_not_of(u" \t\n") != std::u16string_view::npos) {
-    AppendEscaped(content, TextPlace::Content);
+    AppendEscaped(content, TextPlace::Content, text_);
     trailingIndent_ = 0;
     return;
   }
@@ -43,20 +40,6 @@ void ResultWriter::characters(const XMLCh* text, size_type length) {
 
 void ResultWriter::CloseStartTag() {
   if (std::exchange(inStartTag_, false)) text_ += u'>';
-}
-
-void ResultWriter::AppendEscaped(std::u16string_view text, TextPlace place) {
-  for (const char16_t c : text) {
-    const char32_t meant = RestoreControlChar(c);
-    if (meant > '>') {  // No later character is ever escaped.
-      text_ += c;
-      continue;
-    }
-    const char ascii = static_cast<char>(meant);
-    escape_.Reset();
-    EscapeXmlText({&ascii, 1}, place, escape_);
-    for (const char byte : escape_.GetString()) text_ += static_cast<char16_t>(byte);
-  }
 }
 
 }  // namespace zqxml

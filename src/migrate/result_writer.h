@@ -1,18 +1,14 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include <xalanc/PlatformSupport/FormatterListener.hpp>
 
-#include "util/text_builder.h"
-#include "xml/serializer.h"
-
 namespace zqxml {
 
-// Turns the result of a transform into UTF-16 text that parses back to the very same texts and attribute values. It
-// stands in for Xalan's serialiser so that migrated documents are escaped like all others that the library writes.
+// Turns the transform of a tree from BuildSourceTree into text. Of the attributes it writes only the packed ones, so a
+// stylesheet can add none, and the elements that it adds take the default namespace of their parent.
 class ResultWriter final : public xalanc::FormatterListener {
  public:
   ResultWriter() : FormatterListener(OUTPUT_METHOD_OTHER) {}
@@ -37,10 +33,8 @@ class ResultWriter final : public xalanc::FormatterListener {
 
  private:
   void CloseStartTag();
-  void AppendEscaped(std::u16string_view text, TextPlace place);
 
   std::u16string text_;
-  ZQGNString escape_{ZQGNString::kShortTextGrowthStep};
   bool inStartTag_ = false;
   size_t trailingIndent_ = 0;  // The length of the last thing written, if that was a text of white space only.
 };

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include <xalanc/PlatformSupport/AttributesImpl.hpp>
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/XMLUni.hpp>
+#include <xercesc/validators/schema/SchemaSymbols.hpp>
 
+#include "migrate/markup.h"
 #include "util/exception.h"
 #include "xml/parsers.h"
 #include "xml/transcode.h"
@@ -31,7 +34,7 @@ class TreeFeeder final : public xercesc::DefaultHandler {
                            Position{locator_->getLineNumber(), locator_->getColumnNumber()});
     }
     FlushText();
-    builder_.startElement(uri, localName, name, attributes);
+    builder_.startElement(uri, localName, name, Pack(attributes));
   }
 
   void endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* name) override {
@@ -44,6 +47,24 @@ class TreeFeeder final : public xercesc::DefaultHandler {
   void characters(const XMLCh* piece, XMLSize_t length) override { text_.append(piece, length); }
 
  private:
+  // Beside the packed attributes stands the only one that the stylesheets test.
+  const xercesc::Attributes& Pack(const xercesc::Attributes& attributes) {
+    packed_.clear();
+    std::u16string markup;
+    for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
+      markup.append(u" ").append(attributes.getQName(i)).append(u"=\"");
+      AppendEscaped(attributes.getValue(i), TextPlace::AttributeValue, markup);
+      markup += u'"';
+    }
+    if (markup.empty()) return packed_;
+
+    packed_.addAttribute(kPackedAttributes.data(), u"CDATA", markup.c_str());
+    if (const XMLCh* type = attributes.getValue(xercesc::SchemaSymbols::fgURI_XSI, u"type")) {
+      packed_.addAttribute(xercesc::SchemaSymbols::fgURI_XSI, u"type", u"xsi:type", u"CDATA", type);
+    }
+    return packed_;
+  }
+
   void FlushText() {
     if (!text_.empty()) builder_.characters(text_.data(), text_.size());
     text_.clear();
@@ -53,6 +74,7 @@ class TreeFeeder final : public xercesc::DefaultHandler {
   const xercesc::Locator* locator_ = nullptr;
   int depth_ = 0;
   std::u16string text_;
+  xalanc::AttributesImpl packed_;
 };
 
 }  // namespace
@@ -60,7 +82,7 @@ class TreeFeeder final : public xercesc::DefaultHandler {
 void BuildSourceTree(const xercesc::InputSource& source, xercesc::ContentHandler& builder) {
   TreeFeeder feeder(builder);
   const auto reader = MakeSaxReader(Namespaces::On);
-  // The builder takes namespace declarations as attributes.
+  // Namespace declarations are to be reported, and so copied, like other attributes.
   reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpacePrefixes, true);
   reader->setContentHandler(&feeder);
   reader->parse(source);

@@ -5,7 +5,7 @@
 
 namespace zqxml {
 
-// Feeds the elements and texts of a document to one of Xalan's tree builders. Xalan's own parser is no option for
+// Feeds a document's elements, packed attributes and texts to a tree builder. Xalan's own parser is no option for
 // outside input, as it reads external entities. Throws Message::XmlFailure, also for nesting deeper than 512.
 void BuildSourceTree(const xercesc::InputSource& source, xercesc::ContentHandler& builder);
 

@@ -118,6 +118,7 @@ TEST_F(Migration, LeavesLookalikesAlone) {
            Object(R"(field/definition xsi:type="table"/limits)", "<sampleForm/>"),
            Object("formData/dataBlock/action", "<setFieldList/><setFields/><callGuide/><svcAction/>"),
            Nest("filter/ifActions/action", "<setFieldList/><setFields/><svcAction/>"),  // in no namespace
+           Nest(R"(p:filter xmlns:p="urn:other"/p:ifActions/p:action)", R"(<p:callGuide xml:lang="de"/>)"),
        }) {
     EXPECT_EQ(Up(7, text), text);
     EXPECT_EQ(Down(7, text), text);
@@ -135,6 +136,14 @@ TEST_F(Migration, KeepsEveryCharacterOfTextsAndAttributes) {
     EXPECT_TRUE(Down(7, document) == document) << text.substr(0, 40);
   }
   EXPECT_EQ(Up(11, "<a> <!-- c --> <![CDATA[<]]><?p i?> </a>"), "<a>  &lt; </a>");
+}
+
+// Captured form data is handed out as a document of its own, so it needs even the declarations that repeat.
+TEST_F(Migration, KeepsAttributesInOrderHoweverManyTheyAre) {
+  std::string attributes = R"( z="1" packed="2")" + kNamespaces;
+  for (int i = 0; i < 2000; ++i) attributes += " a" + std::to_string(i) + "=\"\"";
+  const std::string document = Object("formData/dataBlock", "<a" + attributes + ">" + Repeat("<b/>", 2000) + "</a>");
+  EXPECT_TRUE(Up(7, document) == document);
 }
 
 TEST_F(Migration, DownKeepsTheLayoutWithoutBlankLines) {

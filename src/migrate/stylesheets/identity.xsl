@@ -1,6 +1,6 @@
 <!-- Copies a document. Every other stylesheet imports this one and states only what it changes.
-     Existing elements must go through xsl:copy: a literal one could bring along a namespace declaration, and the
-     reader refuses those. There is no xsl:output because ResultWriter, not Xalan, writes the result. -->
+     Of the attributes, a stylesheet can test only xsi:type and must copy all or none (see markup.h). There is no
+     xsl:output because ResultWriter, not Xalan, writes the result. -->
 <xsl:stylesheet version="1.0"
     xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
     xmlns:zqs="urn:tamrix:schemas:zqs">
