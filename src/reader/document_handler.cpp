@@ -1,0 +1,27 @@
+#include "reader/document_handler.h"
+
+namespace zqxml {
+namespace {
+
+// More than a selection or a name list holds, so that a longer name does not match one that was cut.
+constexpr size_t kMaxApplicationNameLength = 259;
+
+}  // namespace
+
+Role ZQXMLDocumentHandler::OpenRoot() {
+  Require(!inRoot_);
+  inRoot_ = true;
+  return Role::Group([this] {
+    inRoot_ = false;
+    EndRoot();
+  });
+}
+
+Role ZQXMLDocumentHandler::OpenApplication() {
+  if (const auto name = context_.OnlyAttribute(Token::name)) {
+    applicationName_ = CutText(*name, kMaxApplicationNameLength);
+  }
+  return Role::Group([this] { applicationName_.clear(); });
+}
+
+}  // namespace zqxml

@@ -1,0 +1,111 @@
+#include "reader/document_head.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "reader/leaves.h"
+#include "util/exception.h"
+#include "util/file.h"
+#include "util/numbers.h"
+
+namespace zqxml {
+namespace {
+
+constexpr size_t kHeadSize = 1023;
+constexpr std::string_view kVersionAttribute = "zqDocVersion";
+constexpr size_t kNowhere = std::string_view::npos;
+
+// A file is searched in pieces that overlap by more than any object's start tag.
+constexpr size_t kPieceSize = size_t{64} * 1024;
+constexpr size_t kOverlap = size_t{4} * 1024;
+
+bool IsWhiteSpace(char c) { return kXmlWhiteSpace.find(c) != kNowhere; }
+
+std::string_view DeclarationOf(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  constexpr std::string_view kStart = "<?xml";
+  constexpr std::string_view kEnd = "?>";
+  text = text.substr(0, kHeadSize);
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  const size_t end = text.find(kEnd);
+  if (!text.starts_with(kStart) || end == kNowhere || !IsWhiteSpace(text[kStart.size()])) return {};
+  return text.substr(0, end + kEnd.size());
+}
+
+// Here any mention counts, and the number is whatever stands where =" would end.
+std::optional<uint32_t> VersionInHead(std::string_view text) {
+  const size_t name = text.substr(0, kHeadSize).find(kVersionAttribute);
+  if (name == kNowhere) return std::nullopt;
+  return ParseUnsigned(text.substr(std::min(name + kVersionAttribute.size() + 2, text.size())));
+}
+
+bool EndsWhereAnAttributeMayStart(std::string_view text) {
+  const size_t bracket = text.find_last_of("<>");
+  if (bracket == kNowhere || text[bracket] != '<' || !IsWhiteSpace(text.back())) return false;
+  return text[bracket + 1] != '!' && text[bracket + 1] != '?';
+}
+
+// The value that follows an attribute's name, if it is there in full.
+std::optional<std::string_view> AttributeValue(std::string_view text) {
+  const size_t quote = text.find_first_not_of("= \t\n\r");
+  if (quote == kNowhere || (text[quote] != '"' && text[quote] != '\'')) return std::nullopt;
+  const size_t end = text.find(text[quote], quote + 1);
+  if (end == kNowhere) return std::nullopt;
+  return text.substr(quote + 1, end - quote - 1);
+}
+
+// Images carry no version, so the first object that does may come late. A mention in someone's text must not count.
+std::optional<uint32_t> VersionFurtherOn(std::string_view text) {
+  while (const void* name = memmem(text.data(), text.size(), kVersionAttribute.data(), kVersionAttribute.size())) {
+    const std::string_view before(text.data(), static_cast<const char*>(name));
+    text.remove_prefix(before.size() + kVersionAttribute.size());
+    if (!EndsWhereAnAttributeMayStart(before)) continue;
+    if (const auto value = AttributeValue(text)) return ParseUnsigned(*value);
+  }
+  return std::nullopt;
+}
+
+std::optional<uint32_t> VersionOf(std::string_view text) {
+  const auto version = VersionInHead(text);
+  return version ? version : VersionFurtherOn(text);
+}
+
+DocumentHead ReadFileHead(const char* fileName) {
+  const File file(fileName, O_RDONLY);
+  std::string piece;
+  // False at the end of the file, or at a NUL: then it is not in an encoding that can be searched.
+  const auto fillPiece = [&] {
+    const size_t kept = piece.size();
+    piece.resize(kPieceSize);
+    const ssize_t count = file.IsOpen() ? file.Read(std::span(piece).subspan(kept)) : -1;
+    if (count < 0) throw ZQXMLException(Message::CannotOpenInput, fileName);
+    piece.resize(strnlen(piece.data(), kept + static_cast<size_t>(count)));
+    return piece.size() == kPieceSize;
+  };
+
+  bool goesOn = fillPiece();
+  DocumentHead head{.declaration = std::string(DeclarationOf(piece))};
+  std::optional<uint32_t> version = VersionOf(piece);
+  while (!version && goesOn) {
+    piece.erase(0, kPieceSize - kOverlap);
+    goesOn = fillPiece();
+    version = VersionFurtherOn(piece);
+  }
+  head.version = version.value_or(ZQ_CURRENT_DOC_VERSION);
+  return head;
+}
+
+}  // namespace
+
+DocumentHead ReadDocumentHead(const ZQXMLInputDoc& document) {
+  if (document.docType == ZQ_DOC_FILE) return ReadFileHead(document.fileName);
+  if (document.docType != ZQ_DOC_MEMORY) return {};
+  const std::string_view text = document.text;
+  return {VersionOf(text).value_or(ZQ_CURRENT_DOC_VERSION), std::string(DeclarationOf(text))};
+}
+
+}  // namespace zqxml
