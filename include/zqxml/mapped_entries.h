@@ -125,4 +125,65 @@ ZQXML_API uint32_t GetComplexEntryServiceToXML(const char* mappingText, const Co
                                                const ZQPropList* connectionParameters, uint8_t withXmlDeclaration,
                                                char** outText, ZQStatusList* status);
 
+/* ---- Before a call ---- */
+
+typedef struct FormMappingRecord FormMappingRecord;
+
+typedef struct FormMappingRecordList {
+  uint32_t count;
+  FormMappingRecord* records;
+} FormMappingRecordList;
+
+/* The outline of a mapping. What the mapping does not give is zero. */
+struct FormMappingRecord {
+  uint8_t reserved[24];
+  char name[ZQ_NAME_SIZE];
+  char portName[ZQ_NAME_SIZE];
+  char operation[ZQ_NAME_SIZE];
+  char inputMapping[ZQ_NAME_SIZE];
+  char outputMapping[ZQ_NAME_SIZE];
+  char formName[ZQ_NAME_SIZE];
+  uint32_t mapType; /* ZQ_FORM_MAPPING_... */
+  uint32_t primaryKeyId;
+  uint32_t distinguishingKeyId;
+  uint32_t foreignKeyId;
+  ZQInternalIDList fieldIds;      /* One for each fieldMapping, so an id may repeat. */
+  FormMappingRecordList children; /* One for each nested formMapping. */
+};
+
+/* Tells which forms and fields a get reply will draw on. All outermost formMappings merge into *out, and names with a
+ * prefix are not recognised. getListValues may be null; it receives the minOccurs of an element declaration of that
+ * name, and is left alone without one.
+ *
+ * The status list and *out are emptied first, without being freed. Release *out with FreeFormMappingRecord, also after
+ * a failure. */
+ZQXML_API uint32_t GetComplexEntryGetFromXML(const char* mappingText, FormMappingRecord* out, uint32_t* getListValues,
+                                             ZQStatusList* status);
+
+/* Releases the field ids and the children, by the rules in structures.h. */
+ZQXML_API void FreeFormMappingRecord(FormMappingRecord* record, uint8_t freeItself);
+
+enum {
+  ZQ_SET_TYPE_ALL = 1,
+  ZQ_SET_TYPE_FIRST = 2,
+};
+
+enum {
+  ZQ_SET_DOCUMENT_FULL = 1,
+  ZQ_SET_DOCUMENT_PARTIAL = 2,
+};
+
+/* Owns nothing. An option that is not given, or given as an unknown word, is zero. */
+typedef struct ComplexEntryOptions {
+  int32_t maxReturnEntries;
+  int32_t startAtEntry;
+  uint32_t setType;      /* ZQ_SET_TYPE_... */
+  uint32_t documentType; /* ZQ_SET_DOCUMENT_... */
+  uint8_t reserved[24];
+} ComplexEntryOptions;
+
+/* Reads an options document ("zqOptions"). The status list and *out are emptied first. An element that does not belong
+ * gives ZQ_MSG_ELEMENT_NOT_ALLOWED; *out keeps what was read before it. */
+ZQXML_API uint32_t GetOptionsDocFromXML(const char* optionsText, ComplexEntryOptions* out, ZQStatusList* status);
+
 ZQXML_END_DECLS

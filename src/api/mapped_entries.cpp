@@ -1,9 +1,14 @@
 #include "zqxml/mapped_entries.h"
 
 #include "api/catch_ladder.h"
+#include "api/document_parser.h"
 #include "mapped/complex_entry.h"
+#include "mapped/get_in_handler.h"
+#include "mapped/options_handler.h"
 #include "structs/text_of.h"
 #include "util/exception.h"
+#include "xml/input_source.h"
+#include "xml/parsers.h"
 
 using namespace zqxml;
 
@@ -15,6 +20,12 @@ Output& Emptied(Output* out) {
   if (out == nullptr) throw ZQXMLException(Message::BadDocumentKind);
   SetToZero(*out);
   return *out;
+}
+
+template <class TopHandler, class... Outputs>
+void ParseText(const char* text, ZQStatusList* status, Outputs&&... outputs) {
+  const auto reader = MakeSaxReader(Namespaces::Off);
+  ZQXMLDocumentParser::Parse<TopHandler>(*reader, *MakeMemorySource(TextOf(text)), status, outputs...);
 }
 
 }  // namespace
@@ -59,4 +70,14 @@ uint32_t GetComplexEntryServiceToXML(const char* mappingText, const ComplexEntry
     text = ZQXMLComplexEntryService().ServiceToXML(TextOf(mappingText), topLists, connectionParameters,
                                                    withXmlDeclaration != 0);
   });
+}
+
+uint32_t GetComplexEntryGetFromXML(const char* mappingText, FormMappingRecord* out, uint32_t* getListValues,
+                                   ZQStatusList* status) {
+  return GuardedAfresh(
+      status, [&] { ParseText<ZQXMLComplexEntryGetInHandler>(mappingText, status, Emptied(out), getListValues); });
+}
+
+uint32_t GetOptionsDocFromXML(const char* optionsText, ComplexEntryOptions* out, ZQStatusList* status) {
+  return GuardedAfresh(status, [&] { ParseText<ZQXMLComplexEntryOptionsHandler>(optionsText, status, Emptied(out)); });
 }

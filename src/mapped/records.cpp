@@ -20,7 +20,13 @@ void VisitOwned(OwnershipVisitor& visitor, ComplexEntrySetRecord& record) {
   visitor.Owns(record.primaryKeyValue, record.distinguishingKeyValue, record.children, record.values);
 }
 
+void VisitOwned(OwnershipVisitor& visitor, FormMappingRecord& record) {
+  visitor.Owns(record.fieldIds);
+  visitor.OwnsArray(record.children.count, record.children.records);
+}
+
 }  // namespace zqxml
 
 ZQXML_DEFINE_FREE(ComplexEntryCreateRecordList)
 ZQXML_DEFINE_FREE(ComplexEntrySetRecordList)
+ZQXML_DEFINE_FREE(FormMappingRecord)

@@ -10,5 +10,6 @@ void VisitOwned(OwnershipVisitor& visitor, ComplexEntryCreateRecordList& list);
 void VisitOwned(OwnershipVisitor& visitor, ComplexEntryCreateRecord& record);
 void VisitOwned(OwnershipVisitor& visitor, ComplexEntrySetRecordList& list);
 void VisitOwned(OwnershipVisitor& visitor, ComplexEntrySetRecord& record);
+void VisitOwned(OwnershipVisitor& visitor, FormMappingRecord& record);
 
 }  // namespace zqxml

@@ -6,7 +6,6 @@
 #include "mapped/records.h"
 #include "structs/items.h"
 #include "structs/owned.h"
-#include "support/status.h"
 #include "util/numbers.h"
 #include "zqutl/attachment_packing.h"
 
@@ -35,13 +34,6 @@ std::string DescribeRecords(const List& list, const void* parent) {
     text += (text.empty() ? "" : " ") + std::string(record.formName) + "(" + content.erase(0, 1) + ")";
   }
   return text;
-}
-
-std::string DescribeFailure(uint32_t result, Status& status) {
-  EXPECT_EQ(result, ZQ_STATUS_ERROR);
-  EXPECT_EQ(status.List().count, 1U);
-  const std::string text = status.AppendedText();
-  return std::to_string(status.Number()) + (text.empty() ? "" : " " + text);
 }
 
 template <class List>
@@ -97,6 +89,13 @@ std::string Describe(const ZQValueStruct& value) {
     default:
       return "type " + FormatUnsigned(value.dataType);
   }
+}
+
+std::string DescribeFailure(uint32_t result, Status& status) {
+  EXPECT_EQ(result, ZQ_STATUS_ERROR);
+  EXPECT_EQ(status.List().count, 1U);
+  const std::string text = status.AppendedText();
+  return std::to_string(status.Number()) + (text.empty() ? "" : " " + text);
 }
 
 std::string MapInput(Call call, const std::string& mapping, const std::string& input, const char* mode) {

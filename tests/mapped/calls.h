@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/status.h"
 #include "zqxml/mapped_entries.h"
 
 namespace zqxml::test {
@@ -23,6 +24,9 @@ std::string Leaf(std::string_view name, uint32_t fieldId, std::string_view attri
 
 // 'text', int 3, null ...
 std::string Describe(const ZQValueStruct& value);
+
+// The number and text of the one entry that a failure leaves.
+std::string DescribeFailure(uint32_t result, Status& status);
 
 // "Form(700='text' 701=null Child(800=int 3))" for each record, or the number and text of the failure.
 std::string MapInput(Call call, const std::string& mapping, const std::string& input, const char* mode = nullptr);
