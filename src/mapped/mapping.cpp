@@ -29,8 +29,8 @@ Declaration::Declaration(const DomElement& element)
       defaultAttachName(Attribute(u"defaultAttachName")) {
   if (const std::u16string_view id = Attribute(u"zqFieldId"); !id.empty()) fieldId = ParseUnsigned(ToLocalLossy(id));
   for (const DomElement& childElement : ChildElements(element)) {
-    const Declaration& child = children.emplace_back(childElement);
-    if (child.fieldId == kPasswordFieldId || child.fieldId == kSecondPasswordFieldId) holdsPassword = true;
+    const uint32_t mappedField = children.emplace_back(childElement).fieldId.value_or(0);
+    if (mappedField == kPasswordFieldId || mappedField == kSecondPasswordFieldId) holdsPassword = true;
   }
 }
 

@@ -16,11 +16,19 @@ using xercesc::XMLChar1_0;
 
 std::string PrefixAt(size_t index) { return "ns" + std::to_string(index); }
 
+bool HasUnboundPrefix(std::u16string_view name) {
+  const size_t colon = name.find(u':');
+  const std::u16string_view prefix = name.substr(0, colon);
+  return colon != std::u16string_view::npos && prefix != u"xml" && prefix != u"xmlns" && prefix != u"xsd" &&
+         prefix != u"xsi";
+}
+
 }  // namespace
 
 std::string OutputNames::QualifiedName(std::u16string_view namespaceUri, std::u16string_view name) {
   if (namespaceUri.empty()) {
     if (!XMLChar1_0::isValidName(name.data(), name.size())) throw DOMException(DOMException::INVALID_CHARACTER_ERR);
+    if (dialect_ == Dialect::Service && HasUnboundPrefix(name)) throw DOMException(DOMException::NAMESPACE_ERR);
     return ToLocal(name);
   }
   if (!XMLChar1_0::isValidNCName(name.data(), name.size())) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mapped/mapping.h"
 #include "xml/element.h"
 
 namespace zqxml {
@@ -11,6 +12,8 @@ namespace zqxml {
 // The names of a reply's elements and attributes. Namespaces get the prefixes ns0, ns1 ... in the order of first use.
 class OutputNames {
  public:
+  explicit OutputNames(Dialect dialect) : dialect_(dialect) {}
+
   // An empty URI gives the name as it is; another must outlive this object. Throws the XML library's DOM exception
   // for a name that would make the reply ill-formed.
   std::string QualifiedName(std::u16string_view namespaceUri, std::u16string_view name);
@@ -21,6 +24,7 @@ class OutputNames {
  private:
   std::string NamespacePrefixFor(std::u16string_view namespaceUri);
 
+  Dialect dialect_;
   std::vector<std::u16string_view> namespaceUris_;
 };
 

@@ -68,6 +68,7 @@ class OutputWalk {
       : connection_(connection),
         isService_(dialect == Dialect::Service),
         masksPasswords_(passwords == Passwords::Masked),
+        names_(dialect),
         stub_(tree, "stub") {}
 
   std::optional<Element> RenderDocument(const Declaration& mappingRoot, const ComplexEntryGetRecordList* topLists) {

@@ -16,7 +16,7 @@ enum class Passwords : bool { Written, Masked };
 
 // Renders the declarations below the mapping's root and returns the first element that they give, if any. The service
 // dialect
-//   - prefixes every name in a namespace, even with form="unqualified";
+//   - prefixes every name in a namespace, even with form="unqualified", and refuses an unbound prefix;
 //   - knows no defaults;
 //   - gives the first connection value, in attributes and choice selectors too, but not for a field that is null;
 //   - does not encrypt for zqPassword;

@@ -28,14 +28,14 @@ int32_t ToTimestamp(std::string_view text) {
   return static_cast<int32_t>(XsdDateTimeToTimestamp(text, DateCheck::Strict));
 }
 
-// Documents carry the times as xsd:dateTime. What follows the last whole piece is dropped.
+// Documents carry the times as xsd:dateTime. What follows the last whole item is dropped.
 std::string PackStatusHistory(std::string_view text) {
   std::string packed;
   for (size_t timeEnd = 0; (timeEnd = text.find(kPartSeparator)) != std::string_view::npos;) {
-    packed.append(FormatSigned(ToTimestamp(text.substr(0, timeEnd)))).push_back(kPartSeparator);
+    const int32_t time = ToTimestamp(text.substr(0, timeEnd));
     const size_t itemEnd = text.find(kItemTerminator, timeEnd);
     if (itemEnd == std::string_view::npos) break;
-    packed.append(text.substr(timeEnd + 1, itemEnd - timeEnd));
+    packed.append(FormatSigned(time)).append(text.substr(timeEnd, itemEnd + 1 - timeEnd));
     text.remove_prefix(itemEnd + 1);
   }
   return packed;

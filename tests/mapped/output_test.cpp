@@ -101,11 +101,12 @@ TEST(MappedOutput, ANamespaceHoldsForLaterSiblingsAndTheirChildren) {
 
 TEST(MappedOutput, NamesThatWouldBreakTheReplyAreRefused) {
   const std::pair<std::string, std::string> kCases[] = {{"name='a b'", "Invalid character"},
+                                                        {"name='p:a'", "Namespace"},
                                                         {"name=''", "Invalid character"},
                                                         {"name='a&gt;' targetNamespace='n'", "Invalid character"},
                                                         {"name='p:a' targetNamespace='n'", "Namespace"}};
   for (const auto& [attributes, error] : kCases) {
-    EXPECT_THAT(Render(Call::Get, InMapping("<element " + attributes + "/>"), nullptr),
+    EXPECT_THAT(Render(Call::Service, InMapping("<element " + attributes + "/>"), nullptr),
                 testing::StartsWith("8940 DOMCode: " + error));
   }
 }

@@ -104,6 +104,7 @@ TEST(MappedValues, AStatusHistoryCarriesItsTimesAsDates) {
   EXPECT_EQ(Write(Characters("60\4ann\3\3"), "string", 15),
             "1970-01-01T00:01:00Z&#xF8E3;ann&#xF8E2;1970-01-01T00:00:00Z&#xF8E3;&#xF8E2;");
   EXPECT_EQ(Read("string", Write(Characters("60\4ann\3\3"), "string", 15) + "tail", 15), "'60\4ann\0030\4\3'");
+  EXPECT_EQ(Read("string", "1970-01-01T00:01:00Z&#xF8E3;ann", 15), "''");
   EXPECT_THAT(Read("string", "&#xF8E2;1970-01-01T00:01:00Z&#xF8E3;ann&#xF8E2;", 15), testing::StartsWith("8957"));
   EXPECT_EQ(Write(Characters("60\4ann"), "string", 15), "340");
 }
