@@ -7,6 +7,7 @@
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
 
 #include "util/numbers.h"
+#include "xml/white_space.h"
 
 namespace zqxml {
 namespace {

@@ -15,6 +15,7 @@
 #include "util/exception.h"
 #include "util/numbers.h"
 #include "xml/transcode.h"
+#include "xml/white_space.h"
 #include "xml/xsd_dates.h"
 #include "zqutl/attachment_packing.h"
 #include "zqutl/bounded_copy.h"
@@ -143,11 +144,6 @@ ZQAttachment& AttachmentOf(ZQValueStruct& value) {
   return GatheringBlock(value, ZQ_DATA_TYPE_ATTACHMENT, value.attachmentValue, {.originalSize = kSizeNotGiven});
 }
 
-void ReplaceText(char*& target, std::string_view text) {
-  Release(target);
-  target = DuplicateText(text);
-}
-
 void SetOriginalSize(ZQAttachment& attachment, uint32_t size) {
   if (attachment.originalSize != kSizeNotGiven && attachment.originalSize != size) {
     throw ZQXMLException(Message::AttachmentSizeMismatch,
@@ -172,12 +168,6 @@ void SetAttachmentData(ZQAttachment& attachment, std::string_view base64, std::u
 }
 
 }  // namespace
-
-std::string_view TrimXmlSpace(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\n\r";
-  text.remove_prefix(std::min(text.find_first_not_of(kSpace), text.size()));
-  return text.substr(0, text.find_last_not_of(kSpace) + 1);
-}
 
 void TextToEntryValue(std::string_view text, const FieldBinding& binding, PasswordMode mode, ZQValueStruct& value) {
   switch (binding.part) {

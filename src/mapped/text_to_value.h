@@ -10,8 +10,6 @@ namespace zqxml {
 // What becomes of a password that does not arrive encrypted.
 enum class PasswordMode : bool { Keep, Hash };
 
-std::string_view TrimXmlSpace(std::string_view text);
-
 // Fills a null value from a local text, or adds one part to a currency or attachment. The value can be released
 // whatever is thrown.
 void TextToEntryValue(std::string_view text, const FieldBinding& binding, PasswordMode mode, ZQValueStruct& value);

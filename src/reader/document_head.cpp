@@ -11,6 +11,7 @@
 #include "util/exception.h"
 #include "util/file.h"
 #include "util/numbers.h"
+#include "xml/white_space.h"
 
 namespace zqxml {
 namespace {

@@ -1,7 +1,6 @@
 #include "reader/leaves.h"
 
 #include <cstdlib>
-#include <utility>
 
 #include "reader/context.h"
 #include "structs/heap.h"
@@ -73,7 +72,5 @@ Role AsMask(uint32_t& target, EnumCategory category) {
 Role AsWord(Token& target) {
   return Role::Leaf([&target](std::string_view text) { target = text.empty() ? Token::Nothing : LookupKeyword(text); });
 }
-
-void ReplaceText(char*& target, std::string_view text) { std::free(std::exchange(target, DuplicateText(text))); }
 
 }  // namespace zqxml

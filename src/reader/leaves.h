@@ -42,9 +42,4 @@ Role AsMask(uint32_t& target, EnumCategory category);
 // A keyword that is converted when the enclosing element ends, so that its absence fails too. Empty is Token::Nothing.
 Role AsWord(Token& target);
 
-// Stores a copy in an owned text, and frees the earlier one.
-void ReplaceText(char*& target, std::string_view text);
-
-inline constexpr std::string_view kXmlWhiteSpace = " \t\n\r";
-
 }  // namespace zqxml

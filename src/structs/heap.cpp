@@ -1,6 +1,7 @@
 #include "structs/heap.h"
 
 #include <new>
+#include <utility>
 
 namespace zqxml {
 
@@ -17,5 +18,7 @@ char* DuplicateText(std::string_view text) {
   copy[text.copy(copy, text.size())] = '\0';
   return copy;
 }
+
+void ReplaceText(char*& target, std::string_view text) { std::free(std::exchange(target, DuplicateText(text))); }
 
 }  // namespace zqxml

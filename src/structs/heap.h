@@ -21,8 +21,12 @@ using HeapPtr = std::unique_ptr<T, HeapDeleter>;
 // Null for a count of 0.
 [[nodiscard]] void* AllocateZeroed(size_t count, size_t itemSize);
 
-// Like the two below, this is for storing straight into a structure that already has an owner, or into a HeapPtr.
+// Like the two templates below, this is for storing straight into a structure that already has an owner, or into a
+// HeapPtr.
 [[nodiscard]] char* DuplicateText(std::string_view text);
+
+// Stores a copy in an owned text, and frees the earlier one.
+void ReplaceText(char*& target, std::string_view text);
 
 // Null for a count of 0, as the array of an empty list is.
 template <class T>

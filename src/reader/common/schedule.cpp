@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "xml/white_space.h"
+
 namespace zqxml {
 namespace {
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "xml/serializer.h"
+#include "xml/white_space.h"
 #include "zqutl/code_set.h"
 
 namespace zqxml {
