@@ -10,7 +10,9 @@
 #include "writer/objects/distributed.h"
 #include "writer/objects/image.h"
 #include "writer/objects/menu.h"
-#include "writer/workflow/workflow.h"
+#include "writer/workflow/active_link.h"
+#include "writer/workflow/escalation.h"
+#include "writer/workflow/filter.h"
 #include "xml/document_text.h"
 #include "zqutl/bounded_copy.h"
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "support/documents.h"
+#include "writer/common/change_history.h"
 #include "writer/common/lists.h"
-#include "writer/common/masks.h"
 #include "writer/common/object_head.h"
 #include "writer/common/qualification.h"
+#include "writer/common/schedule.h"
 #include "writer/common/value.h"
 #include "writer/written.h"
 

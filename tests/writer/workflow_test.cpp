@@ -1,10 +1,11 @@
-#include "writer/workflow/workflow.h"
-
 #include <gtest/gtest.h>
 
-#include "writer/workflow/active_link_actions.h"
-#include "writer/workflow/assignment.h"
-#include "writer/workflow/filter_actions.h"
+#include "writer/common/assignment.h"
+#include "writer/workflow/active_link.h"
+#include "writer/workflow/escalation.h"
+#include "writer/workflow/filter.h"
+#include "writer/workflow/filter_action_list.h"
+#include "writer/workflow/link_action_list.h"
 #include "writer/written.h"
 
 namespace zqxml::test {

@@ -1,6 +1,6 @@
 #include "writer/common/masks.h"
 
-#include "writer/common/optional_parts.h"
+#include "util/numbers.h"
 
 namespace zqxml {
 namespace {
@@ -8,15 +8,6 @@ namespace {
 void AppendWord(std::string& list, std::string_view word) {
   if (!list.empty()) list += ' ';
   list += word;
-}
-
-// The lowest bit stands for the first number.
-std::string FormatNumberMask(uint32_t mask, uint32_t first, uint32_t last) {
-  std::string list;
-  for (uint32_t number = first; number <= last; ++number, mask >>= 1) {
-    if ((mask & 1) != 0) AppendWord(list, FormatUnsigned(number));
-  }
-  return list;
 }
 
 }  // namespace
@@ -29,11 +20,12 @@ std::string FormatMask(EnumCategory category, uint32_t mask) {
   return list;
 }
 
-void WriteTimePattern(Element parent, const ZQTimePattern& pattern) {
-  AddIfNotEmpty(parent, Token::daysOfMonth, FormatNumberMask(pattern.daysOfMonth, 1, 31));
-  AddIfNotEmpty(parent, Token::daysOfWeek, FormatMask(EnumCategory::Weekday, pattern.daysOfWeek));
-  AddIfNotEmpty(parent, Token::hoursOfDay, FormatNumberMask(pattern.hoursOfDay, 0, 23));
-  parent.AddSigned(Token::minute, pattern.minute);
+std::string FormatNumberMask(uint32_t mask, uint32_t first, uint32_t last) {
+  std::string list;
+  for (uint32_t number = first; number <= last; ++number, mask >>= 1) {
+    if ((mask & 1) != 0) AppendWord(list, FormatUnsigned(number));
+  }
+  return list;
 }
 
 }  // namespace zqxml

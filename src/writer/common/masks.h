@@ -4,14 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "xml/element.h"
-#include "zqxml/schedules.h"
+#include "keywords/enumerations.h"
 
 namespace zqxml {
 
 std::string FormatMask(EnumCategory category, uint32_t mask);
 
-// Fills the "time" of an escalation or an archive.
-void WriteTimePattern(Element parent, const ZQTimePattern& pattern);
+// The lowest bit stands for the first number.
+std::string FormatNumberMask(uint32_t mask, uint32_t first, uint32_t last);
 
 }  // namespace zqxml

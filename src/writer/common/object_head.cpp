@@ -1,23 +1,10 @@
 #include "writer/common/object_head.h"
 
-#include "util/diary.h"
+#include "writer/common/change_history.h"
 #include "writer/common/lists.h"
 #include "writer/common/optional_parts.h"
-#include "xml/xsd_dates.h"
 
 namespace zqxml {
-namespace {
-
-void WriteChangeHistory(Element parent, std::string_view diary) {
-  for (const ZQDiaryItem& item : DecodeDiary(diary, DiaryTail::Ignore)) {
-    const Element change = parent.Add(Token::changeEntry);
-    change.SetAttribute(Token::modifiedDate, FormatXsdDateTime(item.time));
-    change.SetAttribute(Token::userName, item.user);
-    change.AddText(Token::entry, item.text);
-  }
-}
-
-}  // namespace
 
 void WriteObjectHead(Element object, Token nameElement, const ObjectHead& head) {
   AddIfNotEmpty(object, nameElement, head.name);
@@ -27,10 +14,6 @@ void WriteObjectHead(Element object, Token nameElement, const ObjectHead& head) 
   AddIfGiven(object, Token::helpText, head.helpText);
   AddChangeHistory(object, head.changeHistory);
   AddObjectProperties(object, head.objectProperties);
-}
-
-void AddChangeHistory(Element object, const char* diary) {
-  if (diary != nullptr) WriteChangeHistory(object.Add(Token::changeHistory), diary);
 }
 
 void AddObjectProperties(Element object, const ZQPropList* properties) {

@@ -22,9 +22,6 @@ struct ObjectHead {
 // The usual order. Menus, images, fields and views each have one of their own.
 void WriteObjectHead(Element object, Token nameElement, const ObjectHead& head);
 
-// Nothing for null. Throws Message::BadDiary for an entry that is cut short.
-void AddChangeHistory(Element object, const char* diary);
-
 void AddObjectProperties(Element object, const ZQPropList* properties);
 
 }  // namespace zqxml

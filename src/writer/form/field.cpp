@@ -1,11 +1,12 @@
 #include "writer/form/field.h"
 
 #include "util/exception.h"
+#include "writer/common/change_history.h"
 #include "writer/common/lists.h"
 #include "writer/common/object_head.h"
 #include "writer/common/optional_parts.h"
 #include "writer/common/value.h"
-#include "writer/form/display_instances.h"
+#include "writer/form/display_instance.h"
 #include "writer/form/field_limits.h"
 
 namespace zqxml {

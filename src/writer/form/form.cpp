@@ -5,8 +5,9 @@
 
 #include "writer/common/lists.h"
 #include "writer/common/optional_parts.h"
+#include "writer/form/archive_audit.h"
+#include "writer/form/compound_form.h"
 #include "writer/form/field.h"
-#include "writer/form/form_settings.h"
 #include "writer/form/view.h"
 
 namespace zqxml {

@@ -1,9 +1,10 @@
 #include "writer/form/view.h"
 
+#include "writer/common/change_history.h"
 #include "writer/common/lists.h"
 #include "writer/common/object_head.h"
 #include "writer/common/optional_parts.h"
-#include "writer/form/display_instances.h"
+#include "writer/form/display_instance.h"
 
 namespace zqxml {
 namespace {

@@ -1,6 +1,7 @@
 #include "writer/objects/image.h"
 
 #include "util/base64.h"
+#include "writer/common/change_history.h"
 #include "writer/common/optional_parts.h"
 
 namespace zqxml {

@@ -1,6 +1,7 @@
 #include "writer/objects/menu.h"
 
 #include "util/exception.h"
+#include "writer/common/change_history.h"
 #include "writer/common/masks.h"
 #include "writer/common/optional_parts.h"
 #include "writer/common/qualification.h"

@@ -1,4 +1,3 @@
-// A form's type, archiving and auditing. Each element is left out when its part is null or says nothing.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +7,7 @@
 
 namespace zqxml {
 
-// Throws Message::BadKeyword for an unknown type of form.
-void AddCompoundForm(Element form, const ZQCompoundFormInfo* compound);
-
+// Both add nothing for null, and for settings that have neither a kind nor a form.
 void AddArchive(Element form, const ZQArchiveInfo* archive);
 void AddAudit(Element form, const ZQAuditInfo* audit, uint32_t docVersion);
 

@@ -1,9 +1,9 @@
-#include "writer/workflow/actions.h"
+#include "writer/workflow/shared_actions.h"
 
 #include "util/exception.h"
+#include "writer/common/assignment.h"
 #include "writer/common/optional_parts.h"
 #include "writer/common/sample_names.h"
-#include "writer/workflow/assignment.h"
 
 namespace zqxml {
 namespace {

@@ -1,51 +1,11 @@
-#include "writer/form/form_settings.h"
+#include "writer/form/archive_audit.h"
 
-#include "util/exception.h"
-#include "writer/common/masks.h"
 #include "writer/common/optional_parts.h"
 #include "writer/common/qualification.h"
+#include "writer/common/schedule.h"
 
 namespace zqxml {
 namespace {
-
-void WriteJoinFormInfo(Element parent, const ZQJoinForm& join) {
-  parent.AddText(Token::primaryFormName, join.memberA);
-  parent.AddText(Token::secondaryFormName, join.memberB);
-  parent.AddKeyword(Token::joinOption, EnumCategory::JoinOption, join.joinOption, Token::inner);
-  AddQualificationIfAny(parent, Token::joinQualifier, &join.joinQualifier);
-}
-
-void WriteViewFormInfo(Element parent, const ZQViewForm& view) {
-  parent.AddText(Token::tableName, view.tableName);
-  parent.AddText(Token::keyFieldName, view.keyFieldName);
-}
-
-void WriteVendorFormInfo(Element parent, const ZQVendorForm& vendor) {
-  parent.AddText(Token::vendorName, vendor.vendorName);
-  parent.AddText(Token::tableName, vendor.tableName);
-}
-
-void WriteFormType(Element parent, const ZQCompoundFormInfo& compound) {
-  switch (compound.formType) {
-    case ZQ_FORM_TYPE_REGULAR:
-      parent.Add(Token::regularForm);
-      break;
-    case ZQ_FORM_TYPE_JOIN:
-      WriteJoinFormInfo(parent.Add(Token::joinForm), compound.join);
-      break;
-    case ZQ_FORM_TYPE_VIEW:
-      WriteViewFormInfo(parent.Add(Token::viewForm), compound.view);
-      break;
-    case ZQ_FORM_TYPE_DIALOG:
-      parent.Add(Token::dialogForm);
-      break;
-    case ZQ_FORM_TYPE_VENDOR:
-      WriteVendorFormInfo(parent.Add(Token::vendorForm), compound.vendor);
-      break;
-    default:
-      throw ZQXMLException(Message::BadKeyword);
-  }
-}
 
 void WriteArchiveInfo(Element parent, const ZQArchiveInfo& archive) {
   parent.AddFlag(Token::enabled, archive.enabled != 0);
@@ -71,11 +31,6 @@ void WriteAuditInfo(Element parent, const ZQAuditInfo& audit, uint32_t docVersio
 }
 
 }  // namespace
-
-void AddCompoundForm(Element form, const ZQCompoundFormInfo* compound) {
-  if (compound == nullptr || compound->formType == ZQ_FORM_TYPE_NONE) return;
-  WriteFormType(form.Add(Token::compoundForm), *compound);
-}
 
 void AddArchive(Element form, const ZQArchiveInfo* archive) {
   if (archive == nullptr || (archive->archiveType == ZQ_ARCHIVE_NONE && TextOf(archive->fromForm).empty())) return;

@@ -1,8 +1,8 @@
-#include "writer/workflow/filter_actions.h"
+#include "writer/workflow/filter_action_list.h"
 
 #include "util/exception.h"
 #include "writer/common/optional_parts.h"
-#include "writer/workflow/actions.h"
+#include "writer/workflow/shared_actions.h"
 
 namespace zqxml {
 namespace {

@@ -1,12 +1,12 @@
-#include "writer/workflow/active_link_actions.h"
+#include "writer/workflow/link_action_list.h"
 
 #include "util/exception.h"
+#include "writer/common/assignment.h"
 #include "writer/common/lists.h"
 #include "writer/common/optional_parts.h"
 #include "writer/common/qualification.h"
-#include "writer/workflow/actions.h"
-#include "writer/workflow/assignment.h"
 #include "writer/workflow/ole.h"
+#include "writer/workflow/shared_actions.h"
 
 namespace zqxml {
 namespace {

@@ -1,4 +1,4 @@
-#include "writer/workflow/assignment.h"
+#include "writer/common/assignment.h"
 
 #include "writer/common/optional_parts.h"
 #include "writer/common/qualification.h"

@@ -1,4 +1,4 @@
-#include "writer/form/display_instances.h"
+#include "writer/form/display_instance.h"
 
 #include <algorithm>
 
