@@ -20,6 +20,7 @@ TEST(WriteAssignment, LeavesOutCodesThatAreZeroAndRefusesUnknownOnes) {
   ZQAssignFieldStruct badNoMatch = {.noMatchOption = 5};
   ZQAssignFieldStruct noCurrencyPart = {.tag = ZQ_OPERAND_CURRENCY_PART, .currencyPart = nullptr};
   ZQAssignSQLStruct badMultipleMatch = {.multipleMatchOption = 8};
+  ZQAssignArithStruct noOperator = {};
   ZQAssignFunctionStruct noFunction = {};
   ZQAssignFunctionStruct decrypt = {.functionCode = 48};
   ZQAssignFunctionStruct nameless = {.functionCode = 51};
@@ -36,6 +37,7 @@ TEST(WriteAssignment, LeavesOutCodesThatAreZeroAndRefusesUnknownOnes) {
       {{.assignType = 2, .field = &noCurrencyPart}, "fails 8943"},
       {{.assignType = 3, .command = nullptr}, "<process><command></command></process>"},
       {{.assignType = 4, .arithmetic = nullptr}, "fails 8943"},
+      {{.assignType = 4, .arithmetic = &noOperator}, "fails 8943"},
       {{.assignType = 5, .function = &noFunction}, "<function/>"},
       {{.assignType = 5, .function = &decrypt}, "<function><functionType>decrpyt</functionType></function>"},
       {{.assignType = 5, .function = &nameless}, "fails 8943"},

@@ -18,6 +18,12 @@ void AddSourcesIfAny(Element parent, Token listName, Token itemName, std::span<c
   for (const ZQAssignStruct& source : sources) WriteAssignElement(list.Add(itemName), source);
 }
 
+// Readers refuse this element without an operator, unlike the arithmetic of a qualification.
+void WriteAssignArithmetic(Element parent, const ZQAssignArithStruct& arithmetic) {
+  if (arithmetic.operation == 0) throw ZQXMLException(Message::BadKeyword);
+  WriteArithmetic(parent, arithmetic, WriteAssignElement);
+}
+
 void WriteFunctionAssign(Element parent, const ZQAssignFunctionStruct& function) {
   AddKeywordUnlessZero(parent, Token::functionType, EnumCategory::Function, function.functionCode);
   AddSourcesIfAny(parent, Token::functionParameterList, Token::functionParameter, Items(function));
@@ -56,8 +62,8 @@ void WriteAssignElement(Element parent, const ZQAssignStruct& source) {
     case ZQ_ASSIGN_PROCESS:
       parent.Add(Token::process).AddText(Token::command, source.command);
       break;
-    case ZQ_ASSIGN_ARITHMETIC:  // Readers refuse this one empty.
-      WriteArithmetic(parent.Add(Token::arithmetic), RequireRecord(source.arithmetic), WriteAssignElement);
+    case ZQ_ASSIGN_ARITHMETIC:
+      WriteAssignArithmetic(parent.Add(Token::arithmetic), RequireRecord(source.arithmetic));
       break;
     case ZQ_ASSIGN_FUNCTION:
       AddSource(parent, Token::function, source.function, WriteFunctionAssign);
