@@ -8,6 +8,7 @@
  * SetDocHeaderToXML. `reserved` is not read. `replyStatus` is what the server said about the call, and goes into the
  * reply. Nothing is delivered after an error:
  *   - ZQ_MSG_BAD_DIARY or ZQ_MSG_BAD_STATUS_HISTORY for a malformed diary, or text of field 15;
+ *   - ZQ_MSG_NO_MEMORY, or ZQ_MSG_NO_MEMORY_FOR_DECODING while one of those two is taken apart;
  *   - ZQ_MSG_XML_FAILURE for a text that is not valid in the code set of the process;
  *   - ZQ_MSG_BAD_KEYWORD or ZQ_MSG_BAD_DATA_TYPE for an unknown code or a missing record in a qualification.
  * Field values of the types keyword, bitmask, bytes, currency, coordinates, view and display have no form in these

@@ -145,17 +145,16 @@ uint32_t PushGetListEntryToXML(ZQXMLOutputDoc* out, uint8_t wholeDocument, const
                                const ZQSortList* sortList, uint32_t chunkSize, uint32_t maxRetrieve,
                                const ZQEntryListList* entries, uint32_t numMatches, const void* /*reserved*/,
                                const ZQStatusList* replyStatus, ZQStatusList* status) {
-  const ListInputs search = {qualifier, listFields, sortList, chunkSize, maxRetrieve, numMatches};
-  return Push(kGetListEntry, {out, wholeDocument, formName, status}, WriteGetListEntryBody, search, entries,
-              replyStatus);
+  return Push(kGetListEntry, {out, wholeDocument, formName, status}, WriteGetListEntryBody,
+              ListInputs{qualifier, listFields, sortList, chunkSize, maxRetrieve, numMatches}, entries, replyStatus);
 }
 
 uint32_t PullGetListEntryFromXML(const ZQXMLInputDoc* in, char* formName, ZQQualifierStruct* qualifier,
                                  ZQEntryListFieldList* listFields, ZQSortList* sortList, uint32_t* chunkSize,
                                  uint32_t* maxRetrieve, ZQEntryListList* entries, uint32_t* numMatches,
                                  uint32_t* docVersion, ZQStatusList* status) {
-  const ListOutputs search = {qualifier, listFields, sortList, chunkSize, maxRetrieve, numMatches};
-  return Pull(kGetListEntry, {in, formName, docVersion, status}, ReadGetListEntryDocument, search, entries);
+  return Pull(kGetListEntry, {in, formName, docVersion, status}, ReadGetListEntryDocument,
+              ListOutputs{qualifier, listFields, sortList, chunkSize, maxRetrieve, numMatches}, entries);
 }
 
 uint32_t PushGetListEntryWithFieldsToXML(ZQXMLOutputDoc* out, uint8_t wholeDocument, const char* formName,
@@ -164,18 +163,16 @@ uint32_t PushGetListEntryWithFieldsToXML(ZQXMLOutputDoc* out, uint8_t wholeDocum
                                          const ZQEntryListFieldValueList* entries, uint32_t numMatches,
                                          const void* /*reserved*/, const ZQStatusList* replyStatus,
                                          ZQStatusList* status) {
-  const ListInputs search = {qualifier, listFields, sortList, chunkSize, maxRetrieve, numMatches};
-  return Push(kGetListEntryWithFields, {out, wholeDocument, formName, status}, WriteGetListEntryWithFieldsBody, search,
-              entries, replyStatus);
+  return Push(kGetListEntryWithFields, {out, wholeDocument, formName, status}, WriteGetListEntryWithFieldsBody,
+              ListInputs{qualifier, listFields, sortList, chunkSize, maxRetrieve, numMatches}, entries, replyStatus);
 }
 
 uint32_t PullGetListEntryWithFieldsFromXML(const ZQXMLInputDoc* in, char* formName, ZQQualifierStruct* qualifier,
                                            ZQEntryListFieldList* listFields, ZQSortList* sortList, uint32_t* chunkSize,
                                            uint32_t* maxRetrieve, ZQEntryListFieldValueList* entries,
                                            uint32_t* numMatches, uint32_t* docVersion, ZQStatusList* status) {
-  const ListOutputs search = {qualifier, listFields, sortList, chunkSize, maxRetrieve, numMatches};
-  return Pull(kGetListEntryWithFields, {in, formName, docVersion, status}, ReadGetListEntryWithFieldsDocument, search,
-              entries);
+  return Pull(kGetListEntryWithFields, {in, formName, docVersion, status}, ReadGetListEntryWithFieldsDocument,
+              ListOutputs{qualifier, listFields, sortList, chunkSize, maxRetrieve, numMatches}, entries);
 }
 
 uint32_t PushGetMultipleEntriesToXML(ZQXMLOutputDoc* out, uint8_t wholeDocument, const char* formName,

@@ -10,37 +10,45 @@
 namespace zqxml {
 namespace {
 
-// The first element of that name from `element` on, in document order.
-const DomElement* FindFrom(const DomElement* element, const DomElement& root, std::u16string_view name) {
-  while (element != nullptr && NameOf(*element) != name) element = NextElementWithin(*element, root);
-  return element;
+const DomElement& FindCall(const DomElement& top, const EntryCall& call) {
+  const std::u16string name = ToUtf16(call.element);
+  for (const DomElement* element = &top; element != nullptr; element = NextElementWithin(*element, top)) {
+    if (NameOf(*element) == name) return *element;
+  }
+  Refuse(call.missingText);
 }
 
 }  // namespace
 
 CallReader::CallReader(const EntryCall& call, const ZQXMLInputDoc* in, ZQStatusList& status)
-    : call_(call), status_(status), document_(ParseDom(*MakeInputSource(in), Namespaces::Off)) {
-  const DomElement* const top = document_->getDocumentElement();
-  root_ = FindFrom(top, *top, ToUtf16(call.element));
-  if (root_ == nullptr) Refuse(call.missingText);
+    : call_(call),
+      status_(status),
+      document_(ParseDom(*MakeInputSource(in), Namespaces::Off)),
+      root_(FindCall(*document_->getDocumentElement(), call)) {
+  for (const DomElement* element = &root_; element != nullptr; element = NextElementWithin(*element, root_)) {
+    index_.push_back({NameOf(*element), element});
+  }
 }
 
 void CallReader::ReadDocRoot(char* formName, uint32_t* docVersion) const {
   if (formName != nullptr) {
-    const std::string form = AttributeText(*root_, u"form").value_or("");
+    const std::string form = AttributeText(root_, u"form").value_or("");
     // Cut short, it could name another form.
     if (form.size() >= ZQ_NAME_SIZE) Refuse("Attribute form is longer than 254 bytes.");
     CopyBounded(formName, form, ZQ_NAME_SIZE - 1);
   }
-  if (docVersion != nullptr) ReadNumberIfGiven(*root_, u"zqDocVersion", *docVersion);
+  if (docVersion != nullptr) ReadNumberIfGiven(root_, u"zqDocVersion", *docVersion);
 }
 
-const DomElement* CallReader::First(std::u16string_view name) const { return FindFrom(root_, *root_, name); }
+const DomElement* CallReader::First(std::u16string_view name) const {
+  const auto found = std::ranges::find(index_, name, &NamedElement::name);
+  return found != index_.end() ? found->element : nullptr;
+}
 
 DomElements CallReader::All(std::u16string_view name) const {
   DomElements found;
-  for (const DomElement* element = root_; element != nullptr; element = NextElementWithin(*element, *root_)) {
-    if (NameOf(*element) == name) found.push_back(element);
+  for (const NamedElement& candidate : index_) {
+    if (candidate.name == name) found.push_back(candidate.element);
   }
   return found;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "entry/calls.h"
 #include "entry/reading.h"
@@ -20,7 +21,7 @@ class CallReader {
   // Either output may be null. The name goes into a buffer of ZQ_NAME_SIZE bytes.
   void ReadDocRoot(char* formName, uint32_t* docVersion) const;
 
-  const DomElement& Root() const { return *root_; }
+  const DomElement& Root() const { return root_; }
 
   // Null when there is none.
   const DomElement* Request() const { return First(ToUtf16(call_.request)); }
@@ -40,10 +41,16 @@ class CallReader {
   uint32_t Result() const { return result_; }
 
  private:
+  struct NamedElement {
+    std::u16string_view name;
+    const DomElement* element;
+  };
+
   const EntryCall& call_;
   ZQStatusList& status_;
   DomDocument document_;
-  const DomElement* root_;
+  const DomElement& root_;
+  std::vector<NamedElement> index_;  // In document order: walking a large DOM for each search would be too slow.
   uint32_t result_ = ZQ_STATUS_OK;
 };
 
