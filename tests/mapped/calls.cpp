@@ -120,19 +120,4 @@ ZQValueStruct Characters(const char* text) {
   return {.dataType = ZQ_DATA_TYPE_CHARACTER, .characterValue = const_cast<char*>(text)};
 }
 
-ReplyRecords::ReplyRecords(const std::string& mapping, const std::string& input) {
-  Status status;
-  EXPECT_EQ(GetComplexEntrySetFromXML(mapping.c_str(), input.c_str(), nullptr, &mapped_, status), ZQ_STATUS_OK)
-      << status.Describe();
-  top_ = Convert(mapped_);
-}
-
-ComplexEntryGetRecordList* ReplyRecords::Convert(const ComplexEntrySetRecordList& list) {
-  std::vector<ComplexEntryGetRecord>& records = records_.emplace_back();
-  for (const ComplexEntrySetRecord& record : Items(list)) {
-    records.push_back({.values = record.values, .childLists = Convert(record.children)});
-  }
-  return &lists_.emplace_back(ComplexEntryGetRecordList{list.count, records.data()});
-}
-
 }  // namespace zqxml::test

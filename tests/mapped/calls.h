@@ -2,11 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "support/reply_records.h"
 #include "support/status.h"
 #include "zqxml/mapped_entries.h"
 
@@ -37,24 +36,5 @@ std::string Render(Call call, const std::string& mapping, const ComplexEntryGetR
 
 // The text must outlive the value.
 ZQValueStruct Characters(const char* text);
-
-// The records of a request in the form that the render functions take, each with one child list.
-class ReplyRecords {
- public:
-  ReplyRecords(const std::string& mapping, const std::string& input);
-  ReplyRecords(const ReplyRecords&) = delete;
-  ReplyRecords& operator=(const ReplyRecords&) = delete;
-  ~ReplyRecords() { FreeComplexEntrySetRecordList(&mapped_, 0); }
-
-  operator const ComplexEntryGetRecordList*() const { return top_; }
-
- private:
-  ComplexEntryGetRecordList* Convert(const ComplexEntrySetRecordList& list);
-
-  ComplexEntrySetRecordList mapped_{};
-  std::deque<std::vector<ComplexEntryGetRecord>> records_;
-  std::deque<ComplexEntryGetRecordList> lists_;
-  ComplexEntryGetRecordList* top_ = nullptr;
-};
 
 }  // namespace zqxml::test

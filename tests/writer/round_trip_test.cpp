@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "copy_object.h"
-#include "structs/items.h"
-#include "structs/owned.h"
+#include "support/definitions.h"
 #include "support/documents.h"
 #include "support/status.h"
 
@@ -19,26 +17,7 @@ const std::string kDocuments[] = {"expressions", "forms", "objects", "values", "
 std::string Document(const std::string& name) { return ReadData("writer/" + name + ".xml"); }
 
 std::string Rewrite(const std::string& document, uint32_t version) {
-  Status status;
-  ZQXMLParserHandle parser{};
-  ZQXMLParsedStream stream{};
-  Owned<ZQStructItemList> items;
-  const ZQXMLInputDoc in = MemoryInput(document);
-  EXPECT_EQ(CreateXMLParserHandle(&parser, status), ZQ_STATUS_OK);
-  EXPECT_EQ(ParseXMLDocument(&parser, &in, nullptr, &stream, &*items, nullptr, status), ZQ_STATUS_OK)
-      << status.Describe();
-  FreeZQXMLParserHandleInternal(&parser, 0);
-
-  MemoryOutput out;
-  SetDocHeaderToXML(out, 1, status);
-  std::string text = out.Text();
-  for (const ZQStructItem& item : Items(*items)) {
-    EXPECT_EQ(CopyObject(&stream, &item, nullptr, version, out, status), ZQ_STATUS_OK) << status.Describe();
-    text += out.Text();
-  }
-  FreeZQXMLParsedStreamInternal(&stream, 0);
-  SetDocFooterToXML(out, 1, status);
-  return text + out.Text();
+  return ParsedDefinitions(MemoryInput(document)).Rewrite(version);
 }
 
 TEST(RoundTrip, GivesTheDocumentBackByteForByte) {

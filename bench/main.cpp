@@ -1,0 +1,157 @@
+// Times each case beside its baseline, and ends with one line for each ratio that the README lists.
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+#include <xercesc/sax2/DefaultHandler.hpp>
+
+#include "support/documents.h"
+#include "workloads.h"
+#include "xml/input_source.h"
+#include "xml/parsers.h"
+
+namespace zqxml::bench {
+namespace {
+
+constexpr uint32_t kForms = 170;  // About 20 MB.
+constexpr uint32_t kEntries = 20000;
+constexpr uint32_t kGrowth = 10;
+constexpr int kThreads = 8;
+
+// The baselines use the library's own choice of scanner, which is Xerces's fastest.
+void BareSax(std::string_view text) {
+  xercesc::DefaultHandler emptyHandlers;
+  const auto reader = MakeSaxReader(Namespaces::Off);
+  reader->setContentHandler(&emptyHandlers);
+  reader->parse(*MakeMemorySource(text));
+}
+
+void BareDom(std::string_view text, Namespaces namespaces) { ParseDom(*MakeMemorySource(text), namespaces); }
+
+void AddCase(const std::string& name, const std::function<void()>& work) {
+  benchmark::RegisterBenchmark(name.c_str(),
+                               [work](benchmark::State& state) {
+                                 while (state.KeepRunning()) work();
+                               })
+      ->MinTime(0.05)
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond);
+}
+
+// Every thread does the whole work, so perfect scaling leaves the time as it is.
+void AddThreadCases(const std::string& name, const std::function<void()>& work) {
+  for (const int count : {1, kThreads}) {
+    AddCase(name + " on " + std::to_string(count), [=] {
+      std::vector<std::jthread> threads;
+      for (int i = 0; i < count; ++i) threads.emplace_back(work);
+    });
+  }
+}
+
+void AddSizedCases(const std::string& suffix, const DefinitionWork& definitions, const EntryWork& entries) {
+  AddCase("parse" + suffix, [&] { definitions.Parse(); });
+  AddCase("get" + suffix, [&] { definitions.GetAll(); });
+  AddCase("write" + suffix, [&] { definitions.Write(); });
+  AddCase("push" + suffix, [&] { entries.Push(); });
+  AddCase("pull" + suffix, [&] { entries.Pull(); });
+  AddCase("map" + suffix, [&] { entries.Map(); });
+  AddCase("render" + suffix, [&] { entries.Render(); });
+}
+
+// Keeps each case's best repetition: the first is cold, and the machine's other work only ever adds time.
+class BestTimes : public benchmark::ConsoleReporter {
+ public:
+  BestTimes() : ConsoleReporter(OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    if (runs.front().run_type != Run::RT_Iteration) return;
+    const Run& best = *std::ranges::min_element(runs, {}, &Run::GetAdjustedRealTime);
+    times_[best.run_name.function_name] = best.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns({best});
+  }
+
+  double Ratio(const std::string& name, const std::string& baseline) const {
+    return times_.at(name) / times_.at(baseline);
+  }
+
+  double Slowdown(const std::string& name) const {
+    return Ratio(name + " on " + std::to_string(kThreads), name + " on 1");
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+double PeakResidentBytes() {
+  const std::string status = test::ReadFile("/proc/self/status");
+  constexpr std::string_view kLabel = "VmHWM:";
+  return std::stod(status.substr(status.find(kLabel) + kLabel.size())) * 1024;
+}
+
+double MemoryRatio(const std::string& text) {
+  const test::TemporaryDirectory directory;
+  const std::string path = directory / "application.xml";
+  test::WriteFile(path, text);
+
+  // Free pages that the heap has kept would hide the growth, and so would an earlier peak.
+  malloc_trim(0);
+  test::WriteFile("/proc/self/clear_refs", "5");
+  const double before = PeakResidentBytes();
+  const test::ParsedDefinitions parsed({.docType = ZQ_DOC_FILE, .fileName = path.c_str()});
+  return (PeakResidentBytes() - before) / static_cast<double>(text.size());
+}
+
+void Run() {
+  test::Check(InitXMLParser);
+  const DefinitionWork definitions(kForms);
+  const double memory = MemoryRatio(definitions.Text());
+  const DefinitionWork fewDefinitions(kForms / kGrowth);
+  const EntryWork entries(kEntries);
+  const EntryWork fewEntries(kEntries / kGrowth);
+  benchmark::AddCustomContext("definition bytes", std::to_string(definitions.Text().size()));
+
+  AddCase("bare SAX", [&] { BareSax(definitions.Text()); });
+  AddCase("bare DOM of the list", [&] { BareDom(entries.ListReply(), Namespaces::Off); });
+  AddCase("bare DOM of the request", [&] { BareDom(entries.MappedDocument(), Namespaces::On); });
+  AddCase("list", [&] { definitions.List(); });
+  AddSizedCases("", definitions, entries);
+  AddSizedCases(" a tenth", fewDefinitions, fewEntries);
+  AddThreadCases("bare SAX", [&] { BareSax(definitions.Text()); });
+  AddThreadCases("parse", [&] { definitions.Parse(); });
+  AddThreadCases("write", [&] { definitions.Write(); });
+  BestTimes times;
+  benchmark::RunSpecifiedBenchmarks(&times);
+
+  double growth = 0;
+  for (const std::string name : {"parse", "get", "write", "push", "pull", "map", "render"}) {
+    growth = std::max(growth, times.Ratio(name, name + " a tenth"));
+  }
+  const std::pair<const char*, double> rows[] = {
+      {"parse", times.Ratio("parse", "bare SAX")},
+      {"list", times.Ratio("list", "bare SAX")},
+      {"write", times.Ratio("write", "bare SAX")},
+      {"pull", times.Ratio("pull", "bare DOM of the list")},
+      {"map", times.Ratio("map", "bare DOM of the request")},
+      {"growth", growth},
+      {"threads", std::max(times.Slowdown("parse"), times.Slowdown("write")) / times.Slowdown("bare SAX")},
+      {"memory", memory},
+  };
+  for (const auto& [name, ratio] : rows) std::printf("%s %.2f\n", name, ratio);
+}
+
+}  // namespace
+}  // namespace zqxml::bench
+
+int main(int argc, char** argv) try {
+  benchmark::Initialize(&argc, argv);
+  zqxml::bench::Run();
+} catch (const std::exception& failure) {
+  std::fprintf(stderr, "%s\n", failure.what());
+  return 1;
+}

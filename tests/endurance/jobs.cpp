@@ -1,0 +1,75 @@
+#include "endurance/jobs.h"
+
+#include "structs/items.h"
+#include "support/definitions.h"
+#include "support/documents.h"
+#include "support/entry_calls.h"
+#include "support/mapped_calls.h"
+
+namespace zqxml::test {
+namespace {
+
+std::string Rewritten(const std::string& document, uint32_t version) {
+  return ParsedDefinitions(MemoryInput(document)).Rewrite(version);
+}
+
+void AddDefinitionJobs(std::vector<Job>& jobs) {
+  const std::string allObjects = ReadData("reader/all_objects.xml");
+  const std::string filter = ReadData("writer/filter.xml");
+  jobs.push_back({"AllObjects", [=] { return Rewritten(allObjects, ZQ_CURRENT_DOC_VERSION); }});
+  for (const std::string name : {"expressions", "forms", "objects", "values", "workflow"}) {
+    const std::string document = ReadData("writer/" + name + ".xml");
+    jobs.push_back({"Rewrite_" + name, [=] { return Rewritten(document, ZQ_CURRENT_DOC_VERSION); }});
+  }
+  jobs.push_back({"MigrateDownAndUp", [=] { return Rewritten(Rewritten(filter, 7), ZQ_CURRENT_DOC_VERSION); }});
+  jobs.push_back({"List", [=] {
+                    const Owned<ZQObjectNameList> objects = ListObjects(MemoryInput(allObjects));
+                    std::string names;
+                    for (const ZQObjectNameEntry& object : Items(*objects)) {
+                      names += object.name + std::to_string(object.children.count);
+                    }
+                    return names;
+                  }});
+}
+
+void AddEntryJobs(std::vector<Job>& jobs) {
+  for (const CallUnderTest* call : AllEntryCalls()) {
+    jobs.push_back({call->element, [call, document = ReadData(call->sampleFile)] {
+                      const auto roundTrip = [&](ZQXMLOutputDoc* out, ZQStatusList* status) {
+                        return RoundTrip(*call, document.c_str(), out, status);
+                      };
+                      return std::string(Delivered(roundTrip).get());
+                    }});
+  }
+}
+
+// Encrypted passwords differ each time.
+std::string WithoutPasswords(std::string reply) {
+  for (const char* element : {":secret ", ":pin "}) {
+    const size_t start = reply.find('>', reply.find(element));
+    reply.erase(start, reply.find('<', start) - start);
+  }
+  return reply;
+}
+
+void AddMappedJobs(std::vector<Job>& jobs) {
+  const std::string mapping = ReadData("mapped/order_mapping.xml");
+  const std::string input = ReadData("mapped/order_input.xml");
+  jobs.push_back({"MapForCreate", [=] { return std::to_string(MapForCreate(mapping, input)); }});
+  jobs.push_back({"MapForService", [=] { return std::to_string(MapForService(mapping, input)); }});
+  jobs.push_back({"RenderForGet", [=] { return WithoutPasswords(RenderForGet(mapping, {mapping, input})); }});
+  jobs.push_back({"RenderForService", [=] { return WithoutPasswords(RenderForService(mapping, {mapping, input})); }});
+  jobs.push_back({"Outline", [=] { return ReadOutline(mapping); }});
+}
+
+}  // namespace
+
+std::vector<Job> AllJobs() {
+  std::vector<Job> jobs;
+  AddDefinitionJobs(jobs);
+  AddEntryJobs(jobs);
+  AddMappedJobs(jobs);
+  return jobs;
+}
+
+}  // namespace zqxml::test

@@ -1,0 +1,58 @@
+#include <latch>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "endurance/jobs.h"
+#include "support/checked_calls.h"
+#include "support/definitions.h"
+#include "support/documents.h"
+#include "support/surroundings.h"
+#include "zqxml/library.h"
+
+namespace zqxml::test {
+namespace {
+
+constexpr size_t kThreads = 8;
+
+// Starts work(thread number) on all threads at the same moment, and waits for them.
+template <class Work>
+void RunAtOnce(Work work) {
+  std::latch ready(kThreads);
+  std::vector<std::jthread> threads;
+  for (size_t number = 0; number < kThreads; ++number) {
+    threads.emplace_back([&, number] {
+      ready.arrive_and_wait();
+      work(number);
+    });
+  }
+}
+
+// In a new process, so that the threads also race for everything that is set up on first use.
+TEST(Threads, InitialiseAndRunEveryJobAtOnce) {
+  const TemporaryDirectory directory;
+  if (!InChildProcess({kUninitialised, "ZQCRYPTOTRACE=" + directory / "trace"})) return;
+  const std::vector<Job> jobs = AllJobs();
+  std::vector<std::vector<std::string>> results(kThreads, std::vector<std::string>(jobs.size()));
+  RunAtOnce([&](size_t thread) {
+    Check(InitXMLParser);
+    for (size_t step = 0; step < 3 * jobs.size(); ++step) {
+      const size_t job = (step + thread / 2 * jobs.size() / 4) % jobs.size();
+      results[thread][job] = jobs[job].run();
+    }
+  });
+  for (size_t job = 0; job < jobs.size(); ++job) {
+    const std::string expected = jobs[job].run();
+    for (const std::vector<std::string>& ofThread : results) EXPECT_EQ(ofThread[job], expected) << jobs[job].name;
+  }
+}
+
+TEST(Threads, ShareOneParsedStream) {
+  const std::string document = ReadData("reader/all_objects.xml");
+  const ParsedDefinitions parsed(MemoryInput(document));
+  const std::string expected = parsed.Rewrite();
+  RunAtOnce([&](size_t /*thread*/) { EXPECT_EQ(parsed.Rewrite(), expected); });
+}
+
+}  // namespace
+}  // namespace zqxml::test
