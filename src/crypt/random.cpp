@@ -19,10 +19,9 @@ namespace {
 // What tells this process and this moment from others. The generator hashes what it is given, so no mixing is needed.
 std::array<uint64_t, 5> GatherSeedBytes() {
   static const int kInLibrary = 0;
-  const int onStack = 0;
   return {static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
           static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
-          static_cast<uint64_t>(getpid()), reinterpret_cast<uintptr_t>(&onStack),
+          static_cast<uint64_t>(getpid()), reinterpret_cast<uintptr_t>(__builtin_frame_address(0)),
           reinterpret_cast<uintptr_t>(&kInLibrary)};
 }
 

@@ -18,6 +18,17 @@ constexpr std::string_view kKeywordList[] = {
 #undef ZQ_KEYWORD
 };
 
+constexpr int kSlotBits = 12;
+constexpr size_t kSlotCount = size_t{1} << kSlotBits;
+
+// The length and three characters tell the keywords apart well enough, at a cost independent of the length.
+template <class Char>
+constexpr size_t HashKeyword(std::basic_string_view<Char> name) {
+  auto key = static_cast<uint32_t>(name.size());
+  for (const Char c : {name.front(), name[name.size() / 2], name.back()}) key = key << 8 | static_cast<uint8_t>(c);
+  return key * 0x9E3779B1U >> (32 - kSlotBits);
+}
+
 // Open addressing, filled by the compiler, so there is nothing to set up, tear down or lock.
 class KeywordTable {
  public:
@@ -39,17 +50,6 @@ class KeywordTable {
   }
 
  private:
-  static constexpr int kSlotBits = 12;
-  static constexpr size_t kSlotCount = size_t{1} << kSlotBits;
-
-  // The length and three characters tell the keywords apart well enough, at a cost independent of the length.
-  template <class Char>
-  static constexpr size_t HashKeyword(std::basic_string_view<Char> name) {
-    auto key = static_cast<uint32_t>(name.size());
-    for (const Char c : {name.front(), name[name.size() / 2], name.back()}) key = key << 8 | static_cast<uint8_t>(c);
-    return key * 0x9E3779B1U >> (32 - kSlotBits);
-  }
-
   std::array<Token, kSlotCount> slots_{};
 };
 

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include <xercesc/util/TransService.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
 #include "migrate/stylesheets.h"
 #include "xml/input_source.h"
@@ -24,12 +23,6 @@ constexpr Step kUpSteps[] = {{7, kUpFrom7Stylesheet}, {8, kUpFrom8Stylesheet}};
 constexpr Step kDownSteps[] = {
     {10, kDownTo10Stylesheet}, {9, kDownTo9Stylesheet}, {8, kDownTo8Stylesheet}, {7, kDownTo7Stylesheet}};
 
-std::unique_ptr<xercesc::InputSource> MakeUtf16Source(std::u16string_view text) {
-  auto source = MakeMemorySource({reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)});
-  source->setEncoding(xercesc::XMLUni::fgXMLChEncodingString);
-  return source;
-}
-
 // Empty when no step applies.
 std::u16string RunSteps(Transformer& transformer, std::span<const Step> steps, uint32_t version,
                         const xercesc::InputSource& source) {
@@ -37,7 +30,7 @@ std::u16string RunSteps(Transformer& transformer, std::span<const Step> steps, u
   for (const Step& step : steps) {
     if (version > step.version) continue;
     text = text.empty() ? transformer.Transform(step.stylesheet, source)
-                        : transformer.Transform(step.stylesheet, *MakeUtf16Source(text));
+                        : transformer.Transform(step.stylesheet, *MakeMemorySource(text));
   }
   return text;
 }
@@ -59,7 +52,7 @@ void DowngradeDocument(Transformer& transformer, uint32_t targetVersion, ZQGNStr
 
   const std::string_view current = document.GetString();
   const std::u16string input = ToUtf16(current);
-  const std::string element = ToLocal(RunSteps(transformer, kDownSteps, targetVersion, *MakeUtf16Source(input)));
+  const std::string element = ToLocal(RunSteps(transformer, kDownSteps, targetVersion, *MakeMemorySource(input)));
 
   std::string older(current.substr(0, current.find('<')));
   older.append(element).append(current.substr(current.rfind('>') + 1));

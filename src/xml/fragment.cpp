@@ -1,7 +1,6 @@
 #include "xml/fragment.h"
 
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
 #include "util/exception.h"
 #include "xml/dom.h"
@@ -13,10 +12,8 @@ namespace {
 
 using xercesc::DOMNode;
 
-// From UTF-16, so that no encoding declared inside the text can reinterpret it.
 DomDocument TryParse(std::u16string_view text) {
-  const auto source = MakeMemorySource({reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)});
-  source->setEncoding(xercesc::XMLUni::fgXMLChEncodingString);
+  const auto source = MakeMemorySource(text);
   try {
     return ParseDom(*source, Namespaces::On);
   } catch (const ZQXMLException&) {

@@ -6,6 +6,7 @@
 #include <xercesc/framework/URLInputSource.hpp>
 #include <xercesc/util/BinInputStream.hpp>
 #include <xercesc/util/XMLURL.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
 #include "util/exception.h"
 #include "util/file.h"
@@ -65,6 +66,13 @@ std::unique_ptr<xercesc::InputSource> MakeMemorySource(std::string_view bytes) {
   auto source =
       std::make_unique<xercesc::MemBufInputSource>(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), u"");
   source->setCopyBufToStream(false);
+  return source;
+}
+
+std::unique_ptr<xercesc::InputSource> MakeMemorySource(std::u16string_view text) {
+  auto source =
+      MakeMemorySource(std::string_view(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)));
+  source->setEncoding(xercesc::XMLUni::fgXMLChEncodingString);
   return source;
 }
 
