@@ -14,9 +14,25 @@ static void Fail(const char* condition) {
   exit(1);
 }
 
+/* An old version brings Xalan into play on the way out and on the way in. */
 static void Use(void* library) {
   ZQStatusList status = {0};
   CHECK(IMPORTED(InitXMLParser)(&status) == ZQ_STATUS_OK);
+
+  const uint32_t version = 7;
+  ZQXMLOutputDoc out = {.docType = ZQ_DOC_MEMORY};
+  CHECK(IMPORTED(SetVUIToXML)(&out, 1, "Tickets", NULL, NULL, NULL, &version, &status) == ZQ_STATUS_OK);
+
+  const ZQXMLInputDoc in = {.docType = ZQ_DOC_MEMORY, .text = out.text};
+  ZQXMLParserHandle parser;
+  ZQStructItemList items;
+  CHECK(IMPORTED(CreateXMLParserHandle)(&parser, &status) == ZQ_STATUS_OK);
+  CHECK(IMPORTED(ParseXMLDocument)(&parser, &in, NULL, NULL, &items, NULL, &status) == ZQ_STATUS_OK);
+  CHECK(items.count == 1 && strcmp(items.items[0].name, "Tickets") == 0);
+
+  IMPORTED(FreeZQStructItemList)(&items, 0);
+  IMPORTED(FreeZQXMLParserHandleInternal)(&parser, 0);
+  IMPORTED(FreeZQXMLOutputDocInternal)(&out, 0);
 }
 
 int main(int argc, char** argv) {
