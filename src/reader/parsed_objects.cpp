@@ -2,15 +2,26 @@
 
 #include "reader/records.h"
 #include "structs/items.h"
-#include "structs/text_of.h"
 #include "zqutl/bounded_copy.h"
 
 namespace zqxml {
 namespace {
 
-void ListViewNames(const ZQViewList& views, ZQNameList& names) {
-  for (const ZQViewStruct& view : Items(views)) CopyBounded(AppendItem(names), TextOf(view.viewName));
-  ShrinkToFit(names);
+// Fills an empty list with one item for each of the sources.
+template <class List, class Sources, class Describe>
+void FillList(List& list, const Sources& sources, Describe describe) {
+  auto [count, array] = CountAndArray(list);
+  array = NewZeroedArray<ItemOf<List>>(sources.size());
+  for (const auto& source : sources) describe(source, array[count++]);
+}
+
+void DescribeObject(const ParsedObjectRecord& record, ZQStructItem& item) {
+  item.objectType = record.objectType;
+  if (record.objectType != ZQ_OBJECT_NONE) CopyBounded(item.name, record.name);
+  if (record.objectType != VUIRecord::kType) return;
+
+  const VUIRecord& vui = *static_cast<const ParsedObject<VUIRecord>&>(record).payload;
+  FillList(item.subNames, Items(vui.views), [](const ZQViewStruct& view, auto& name) { CopyBounded(name, view.viewName); });
 }
 
 }  // namespace
@@ -29,22 +40,13 @@ void ParsedObjects::BuildIndex() {
 
 Owned<ZQStructItemList> ParsedObjects::ListItems() const {
   Owned<ZQStructItemList> items;
-  for (const auto& record : records_) {
-    ZQStructItem& item = AppendItem(*items);
-    item.objectType = record->objectType;
-    if (item.objectType != ZQ_OBJECT_NONE) CopyBounded(item.name, record->name);
-    if (item.objectType == VUIRecord::kType) {
-      ListViewNames(static_cast<const ParsedObject<VUIRecord>&>(*record).payload->views, item.subNames);
-    }
-  }
-  ShrinkToFit(*items);
+  FillList(*items, records_, [](const auto& record, ZQStructItem& item) { DescribeObject(*record, item); });
   return items;
 }
 
 Owned<ZQNameList> ParsedObjects::ListApplicationNames() const {
   Owned<ZQNameList> names;
-  for (const auto& record : records_) CopyBounded(AppendItem(*names), record->applicationName);
-  ShrinkToFit(*names);
+  FillList(*names, records_, [](const auto& record, auto& name) { CopyBounded(name, record->applicationName); });
   return names;
 }
 

@@ -48,6 +48,7 @@ DecodedBytes Base64Decode(std::string_view text) {
   const size_t maxSize = 3 * text.size() / 4;
   if (maxSize > UINT32_MAX) throw std::bad_alloc();
   DecodedBytes decoded{HeapPtr<uint8_t>(NewZeroedArray<uint8_t>(maxSize + 1))};
+  uint8_t* next = decoded.data.get();
   uint32_t bits = 0;
   int bitCount = 0;
   for (const char c : text) {
@@ -57,9 +58,10 @@ DecodedBytes Base64Decode(std::string_view text) {
     bitCount += 6;
     if (bitCount >= 8) {
       bitCount -= 8;
-      decoded.data.get()[decoded.size++] = static_cast<uint8_t>(bits >> bitCount);
+      *next++ = static_cast<uint8_t>(bits >> bitCount);
     }
   }
+  decoded.size = static_cast<uint32_t>(next - decoded.data.get());
   return decoded;
 }
 
