@@ -21,7 +21,8 @@ void DescribeObject(const ParsedObjectRecord& record, ZQStructItem& item) {
   if (record.objectType != VUIRecord::kType) return;
 
   const VUIRecord& vui = *static_cast<const ParsedObject<VUIRecord>&>(record).payload;
-  FillList(item.subNames, Items(vui.views), [](const ZQViewStruct& view, auto& name) { CopyBounded(name, view.viewName); });
+  FillList(item.subNames, Items(vui.views),
+           [](const ZQViewStruct& view, auto& name) { CopyBounded(name, view.viewName); });
 }
 
 }  // namespace

@@ -12,15 +12,7 @@ namespace {
 const std::string kNamespaces =
     R"( xmlns="urn:tamrix:schemas:zqs" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance")";
 
-// Elements within one another, from a path such as "filter/ifActions". A name may go on with attributes.
-std::string Nest(std::string_view path, const std::string& content) {
-  const size_t slash = path.find('/');
-  const std::string tag(path.substr(0, slash));
-  const std::string inner = slash == std::string_view::npos ? content : Nest(path.substr(slash + 1), content);
-  return inner.empty() ? "<" + tag + "/>" : "<" + tag + ">" + inner + "</" + tag.substr(0, tag.find(' ')) + ">";
-}
-
-// The same, with the namespaces of an object element on the outermost.
+// As Nest, with the namespaces of an object element on the outermost.
 std::string Object(std::string_view path, const std::string& content) {
   std::string text = Nest(path, content);
   return text.insert(text.find_first_of(" />"), kNamespaces);

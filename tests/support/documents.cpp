@@ -31,6 +31,13 @@ std::string Repeat(std::string_view text, size_t count) {
   return repeated;
 }
 
+std::string Nest(std::string_view path, const std::string& content) {
+  const size_t slash = path.find('/');
+  const std::string tag(path.substr(0, slash));
+  const std::string inner = slash == std::string_view::npos ? content : Nest(path.substr(slash + 1), content);
+  return inner.empty() ? "<" + tag + "/>" : "<" + tag + ">" + inner + "</" + tag.substr(0, tag.find(' ')) + ">";
+}
+
 TemporaryDirectory::TemporaryDirectory() {
   std::string pattern = std::filesystem::temp_directory_path() / "zqxml-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create " + pattern);

@@ -18,6 +18,9 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 // That many copies of a text.
 std::string Repeat(std::string_view text, size_t count);
 
+// Elements within one another, from a path such as "filter/ifActions". A name may go on with attributes.
+std::string Nest(std::string_view path, const std::string& content = "");
+
 // The text must outlive the result.
 inline ZQXMLInputDoc MemoryInput(const std::string& text) { return {.docType = ZQ_DOC_MEMORY, .text = text.c_str()}; }
 
