@@ -11,6 +11,7 @@
 #include "util/exception.h"
 #include "util/file.h"
 #include "util/numbers.h"
+#include "xml/remote_source.h"
 #include "xml/runtime.h"
 #include "xml/transcode.h"
 
@@ -56,7 +57,8 @@ std::unique_ptr<xercesc::InputSource> MakeUrlSource(const char* name) {
   xercesc::XMLURL url;
   if (!xercesc::XMLURL::parse(ToUtf16(name).c_str(), url) || url.isRelative())
     return std::make_unique<FileSource>(name);
-  return std::make_unique<xercesc::URLInputSource>(url);
+  if (url.getProtocol() == xercesc::XMLURL::File) return std::make_unique<xercesc::URLInputSource>(url);
+  return MakeRemoteSource(name);
 }
 
 }  // namespace

@@ -66,7 +66,11 @@ TEST(Documents, ComeFromFilesAndUrlsAsFromMemory) {
   const std::string ok = "HTTP/1.0 200 OK\r\n\r\n";
   ASSERT_EQ(parsed.Parse(OneShotServer(ok + AllObjects()).Input()), 0) << parsed.status.Describe();
   EXPECT_EQ(parsed.ParsedNames(), names);
-  EXPECT_EQ(parsed.Parse(OneShotServer("HTTP/1.0 404 Not Found\r\n\r\n").Input()), ZQ_MSG_XML_FAILURE);
+  EXPECT_EQ(parsed.Parse(OneShotServer(ok + Nest("root", Repeat("<image/>", 50'000))).Input()), 0);
+  EXPECT_EQ(parsed.items->count, 50'000);
+  EXPECT_EQ(parsed.Parse(OneShotServer("HTTP/1.0 200 OK\r\nContent-Length: 99\r\n\r\n<form/>").Input()),
+            ZQ_MSG_XML_FAILURE);
+  EXPECT_EQ(parsed.Parse(OneShotServer("HTTP/1.0 404 Not Found\r\n\r\n<form/>").Input()), ZQ_MSG_XML_FAILURE);
   EXPECT_EQ(parsed.Parse(OneShotServer(ok + ReadData("reader/version_7.xml")).Input()), ZQ_MSG_ELEMENT_NOT_ALLOWED)
       << "a URL is not migrated";
 }

@@ -1,0 +1,109 @@
+#include "xml/remote_source.h"
+
+#include <new>
+#include <utility>
+
+#include <curl/curl.h>
+#include <xercesc/util/BinInputStream.hpp>
+
+#include "util/exception.h"
+
+namespace zqxml {
+namespace {
+
+constexpr long kMaxRedirections = 6;
+constexpr int kPollMilliseconds = 1000;
+
+struct CurlDeleter {
+  void operator()(CURL* request) const { curl_easy_cleanup(request); }
+};
+
+struct CurlMultiDeleter {
+  void operator()(CURLM* driver) const { curl_multi_cleanup(driver); }
+};
+
+void Check(CURLcode result) {
+  if (result == CURLE_OUT_OF_MEMORY || result == CURLE_WRITE_ERROR) throw std::bad_alloc();
+  if (result != CURLE_OK) throw ZQXMLException(Message::XmlFailure, curl_easy_strerror(result));
+}
+
+void Check(CURLMcode result) {
+  if (result != CURLM_OK) throw ZQXMLException(Message::XmlFailure, curl_multi_strerror(result));
+}
+
+class RemoteStream final : public xercesc::BinInputStream {
+ public:
+  explicit RemoteStream(const std::string& url) {
+    if (!request_ || !driver_) throw std::bad_alloc();
+    Set(CURLOPT_URL, url.c_str());
+    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_MAXREDIRS, kMaxRedirections);
+    Set(CURLOPT_FAILONERROR, 1L);
+    Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_WRITEFUNCTION, &Receive);
+    Set(CURLOPT_WRITEDATA, &received_);
+    Check(curl_multi_add_handle(driver_.get(), request_.get()));
+  }
+
+  ~RemoteStream() override { curl_multi_remove_handle(driver_.get(), request_.get()); }
+
+  XMLFilePos curPos() const override { return position_; }
+  const XMLCh* getContentType() const override { return nullptr; }
+
+  // Fills the buffer, short only at the end: Xerces guesses the encoding from its first read.
+  XMLSize_t readBytes(XMLByte* buffer, XMLSize_t capacity) override {
+    while (received_.size() < capacity && isRunning_) Advance();
+    const size_t count = received_.copy(reinterpret_cast<char*>(buffer), capacity);
+    received_.erase(0, count);
+    position_ += count;
+    return count;
+  }
+
+ private:
+  // A short count makes curl give up, with CURLE_WRITE_ERROR.
+  static size_t Receive(char* bytes, size_t /*one*/, size_t count, void* received) noexcept {
+    try {
+      static_cast<std::string*>(received)->append(bytes, count);
+      return count;
+    } catch (const std::bad_alloc&) {
+      return 0;
+    }
+  }
+
+  template <class Value>
+  void Set(CURLoption option, Value value) {
+    Check(curl_easy_setopt(request_.get(), option, value));
+  }
+
+  void Advance() {
+    int count = 0;
+    Check(curl_multi_poll(driver_.get(), nullptr, 0, kPollMilliseconds, nullptr));
+    Check(curl_multi_perform(driver_.get(), &count));
+    isRunning_ = count > 0;
+    if (const CURLMsg* end = curl_multi_info_read(driver_.get(), &count)) Check(end->data.result);
+  }
+
+  std::unique_ptr<CURL, CurlDeleter> request_{curl_easy_init()};
+  std::unique_ptr<CURLM, CurlMultiDeleter> driver_{curl_multi_init()};
+  std::string received_;
+  XMLFilePos position_ = 0;
+  bool isRunning_ = true;
+};
+
+class RemoteSource final : public xercesc::InputSource {
+ public:
+  explicit RemoteSource(std::string url) : InputSource(url.c_str()), url_(std::move(url)) {}
+
+  xercesc::BinInputStream* makeStream() const override { return new RemoteStream(url_); }
+
+ private:
+  std::string url_;
+};
+
+}  // namespace
+
+std::unique_ptr<xercesc::InputSource> MakeRemoteSource(std::string url) {
+  return std::make_unique<RemoteSource>(std::move(url));
+}
+
+}  // namespace zqxml
