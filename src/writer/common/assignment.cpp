@@ -42,6 +42,11 @@ void WriteFilterApiAssign(Element parent, const ZQAssignFilterAPIStruct& call) {
   parent.AddSigned(Token::valueIndex, call.valueIndex);
 }
 
+void WriteFieldAssign(Element parent, const ZQFieldAssignStruct& field) {
+  parent.AddSigned(Token::fieldID, field.fieldId);
+  WriteAssignElement(parent.Add(Token::fieldValue), field.assignment);
+}
+
 // The element stays empty when the source lacks its record.
 template <class Record>
 void AddSource(Element parent, Token name, const Record* record, void (&write)(Element, const Record&)) {
@@ -106,11 +111,7 @@ void WriteDDEAssign(Element parent, const ZQDDEStruct& dde) {
 }
 
 void WriteFieldAssignList(Element parent, Token itemName, const ZQFieldAssignList& list) {
-  for (const ZQFieldAssignStruct& field : Items(list)) {
-    const Element item = parent.Add(itemName);
-    item.AddSigned(Token::fieldID, field.fieldId);
-    WriteAssignElement(item.Add(Token::fieldValue), field.assignment);
-  }
+  for (const ZQFieldAssignStruct& field : Items(list)) WriteFieldAssign(parent.Add(itemName), field);
 }
 
 }  // namespace zqxml

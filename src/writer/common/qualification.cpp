@@ -19,6 +19,12 @@ void WriteQueryValue(Element parent, const ZQQueryValueStruct& query) {
   AddKeywordUnlessZero(parent, Token::multipleMatchOption, EnumCategory::QueryMatchOption, query.multipleMatchOption);
 }
 
+void WriteFieldValueOrArith(Element parent, const ZQFieldValueOrArithStruct& operand);
+
+void WriteQualArithmetic(Element parent, const ZQArithOpStruct& arithmetic) {
+  WriteArithmetic(parent, arithmetic, WriteFieldValueOrArith);
+}
+
 void WriteFieldValueOrArith(Element parent, const ZQFieldValueOrArithStruct& operand) {
   switch (operand.tag) {
     case ZQ_OPERAND_NONE:
@@ -45,8 +51,7 @@ void WriteFieldValueOrArith(Element parent, const ZQFieldValueOrArithStruct& ope
       WriteValueList(parent.Add(Token::valueList), operand.valueList);
       break;
     case ZQ_OPERAND_ARITHMETIC:
-      WriteArithmetic(parent.Add(Token::arithmeticOperation), RequireRecord(operand.arithmeticOperation),
-                      WriteFieldValueOrArith);
+      WriteQualArithmetic(parent.Add(Token::arithmeticOperation), RequireRecord(operand.arithmeticOperation));
       break;
     case ZQ_OPERAND_STATUS_HISTORY:
       WriteStatusHistoryValue(parent.Add(Token::statusHistoryValue), operand.statusHistoryValue);

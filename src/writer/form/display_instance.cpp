@@ -13,6 +13,13 @@ void WriteDisplayInstance(Element parent, const ZQDisplayInstance& instance) {
   WritePropList(parent.Add(Token::displayProperties), instance.displayProperties);
 }
 
+void WriteDisplayInstanceList(Element parent, const ZQDisplayInstanceList& list, const ViewFilter& views) {
+  AddIfHasItems(parent, Token::commonProperties, &list.commonProperties, WritePropList);
+  for (const ZQDisplayInstance& instance : Items(list)) {
+    if (views.Admits(instance.viewId)) WriteDisplayInstance(parent.Add(Token::displayInstance), instance);
+  }
+}
+
 }  // namespace
 
 ViewFilter::ViewFilter(const ZQViewList* views) {
@@ -28,11 +35,7 @@ bool ViewFilter::Admits(uint32_t viewId) const {
 
 void AddDisplayInstanceList(Element parent, const ZQDisplayInstanceList& list, const ViewFilter& views) {
   if (!HasItems(&list) && !HasItems(&list.commonProperties)) return;
-  const Element instances = parent.Add(Token::displayInstanceList);
-  AddIfHasItems(instances, Token::commonProperties, &list.commonProperties, WritePropList);
-  for (const ZQDisplayInstance& instance : Items(list)) {
-    if (views.Admits(instance.viewId)) WriteDisplayInstance(instances.Add(Token::displayInstance), instance);
-  }
+  WriteDisplayInstanceList(parent.Add(Token::displayInstanceList), list, views);
 }
 
 }  // namespace zqxml

@@ -27,6 +27,7 @@ void AddFullTextOption(Element parent, uint32_t option, uint32_t knownBits) {
   parent.AddKeyword(Token::fullTextOption, EnumCategory::FullTextOption, option & knownBits, Token::none);
 }
 
+// A code with a blank in it has no text that would read back.
 void AddCurrencyList(Element parent, Token name, const ZQCurrencyDetailList& list) {
   const std::optional<std::string> text = FormatCurrencyList(list);
   if (!text) throw ZQXMLException(Message::BadKeyword);
@@ -161,11 +162,8 @@ LimitsWriter WriterFor(ZQDataType type) {
   }
 }
 
-bool MissesKeywordInOtherLimits(LimitsWriter fieldKind) {
-  return fieldKind == WriteAttachmentLimits || fieldKind == WriteColumnLimits;
-}
-
-bool HasElementsOnlyForOwnType(const ZQFieldLimitStruct& limits) {
+// Readers take these elements only in a field of the limits' own kind.
+bool HasEnumListOrQualification(const ZQFieldLimitStruct& limits) {
   if (WriterFor(limits.dataType) == WriteEnumLimits) {
     const uint32_t style = limits.enumLimits.listStyle;
     return style == ZQ_ENUM_STYLE_REGULAR || style == ZQ_ENUM_STYLE_CUSTOM;
@@ -173,14 +171,20 @@ bool HasElementsOnlyForOwnType(const ZQFieldLimitStruct& limits) {
   return limits.dataType == ZQ_DATA_TYPE_TABLE && limits.tableLimits.dataQualification.operation != ZQ_QUALIFIER_NONE;
 }
 
+bool ReadersAccept(ZQDataType fieldType, const ZQFieldLimitStruct& limits) {
+  const LimitsWriter fieldKind = WriterFor(fieldType);
+  if (fieldKind == nullptr) return false;
+  if (fieldKind == WriterFor(limits.dataType)) return true;
+  // These fields require an "attachmentType" or a "dataSource", which no other kind of limits has.
+  if (fieldKind == WriteAttachmentLimits || fieldKind == WriteColumnLimits) return false;
+  return !HasEnumListOrQualification(limits);
+}
+
 }  // namespace
 
 void AddFieldLimits(Element definition, ZQDataType fieldType, const ZQFieldLimitStruct& limits) {
-  const LimitsWriter fieldKind = WriterFor(fieldType);
   const LimitsWriter write = WriterFor(limits.dataType);
-  if (fieldKind == nullptr || write == nullptr) return;
-  if (write != fieldKind && (MissesKeywordInOtherLimits(fieldKind) || HasElementsOnlyForOwnType(limits))) return;
-  write(definition.Add(Token::limits), limits);
+  if (write != nullptr && ReadersAccept(fieldType, limits)) write(definition.Add(Token::limits), limits);
 }
 
 }  // namespace zqxml

@@ -18,6 +18,7 @@ void WriteImageObject(Element object, const ObjectHead& head, const ImageParts& 
   AddIfNotEmpty(object, Token::imageChecksum, image.checksum);
   AddDateTimeIfGiven(object, Token::modifiedDate, head.modifiedDate);
   if (image.content != nullptr) {
+    // The size is that of what is written: 0 for a block without data.
     const std::span<const uint8_t> bytes = Items(*image.content);
     object.AddUnsigned(Token::imageSize, static_cast<uint32_t>(bytes.size()));
     object.AddText(Token::imageContent, Base64EncodeLines(bytes));

@@ -23,6 +23,11 @@ Token GotoTargetName(uint32_t tag) {
   }
 }
 
+void WritePushField(Element parent, const ZQPushFieldStruct& item) {
+  WriteAssignField(parent.Add(Token::targetField), item.target);
+  WriteAssignElement(parent.Add(Token::targetFieldValue), item.value);
+}
+
 }  // namespace
 
 void WriteSetFields(Element parent, const ZQSetFieldsStruct& action) {
@@ -32,11 +37,7 @@ void WriteSetFields(Element parent, const ZQSetFieldsStruct& action) {
 
 void WritePushFields(Element parent, const ZQPushFieldsStruct& action) {
   const Element list = parent.Add(Token::pushFieldList);
-  for (const ZQPushFieldStruct& item : Items(action.pushFieldList)) {
-    const Element push = list.Add(Token::pushField);
-    WriteAssignField(push.Add(Token::targetField), item.target);
-    WriteAssignElement(push.Add(Token::targetFieldValue), item.value);
-  }
+  for (const ZQPushFieldStruct& item : Items(action.pushFieldList)) WritePushField(list.Add(Token::pushField), item);
   AddSampleNames(parent, action);
 }
 
