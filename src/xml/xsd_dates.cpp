@@ -42,14 +42,17 @@ std::string_view SkipFraction(std::string_view text) {
   return text.starts_with('.') ? From(text, text.find_first_not_of("0123456789", 1)) : text;
 }
 
-// The offset of a text that is exactly Z, +hh:mm or -hh:mm.
+// The offset of a text that is exactly Z, +hh:mm or -hh:mm, whatever its digits.
 std::optional<int32_t> ParseZone(std::string_view zone) {
   if (zone == "Z") return 0;
   if (zone.size() != 6 || !(StartsWithPattern(zone, "+99:99") || StartsWithPattern(zone, "-99:99"))) return {};
-  const int32_t minutes = TwoDigitsAt(zone, 4);
-  const int32_t offset = TwoDigitsAt(zone, 1) * kHour + minutes * kMinute;
-  if (minutes > 59 || offset > kMaxZoneOffset) return {};
+  const int32_t offset = TwoDigitsAt(zone, 1) * kHour + TwoDigitsAt(zone, 4) * kMinute;
   return zone.starts_with('-') ? -offset : offset;
+}
+
+bool IsValidZone(std::string_view zone) {
+  const std::optional<int32_t> offset = ParseZone(zone);
+  return offset && std::abs(*offset) <= kMaxZoneOffset && TwoDigitsAt(zone, 4) <= 59;
 }
 
 std::string_view WithoutZone(std::string_view text) {
@@ -72,7 +75,7 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
                          .zoneOffset = ParseZone(zone)};
   const bool dateFits = read.date.month >= 1 && read.date.month <= 12 && read.date.day >= 1 && read.date.day <= 31;
   const bool timeFits = read.hour <= 23 && read.minute <= 59 && read.second <= 60;
-  if (!dateFits || !timeFits || (!zone.empty() && !read.zoneOffset)) return {};
+  if (!dateFits || !timeFits || (!zone.empty() && !IsValidZone(zone))) return {};
   return read;
 }
 
@@ -104,8 +107,8 @@ std::string CompleteDate(Token xsdType, std::string_view part) {
       return std::string(part);
     case Token::gDay:
       return std::string("1000-01-").append(From(part, 3));
-    case Token::gMonth:
-      return std::string("1000-").append(From(part, 2).substr(0, 2)).append("-01");
+    case Token::gMonth:  // --MM, or the older --MM--
+      return std::string("1000-").append(From(part, 2).substr(0, 3)).append(part.size() <= 4 ? "-01" : "01");
     case Token::gMonthDay:
       return std::string("1000-").append(From(part, 2));
     case Token::gYear:

@@ -47,7 +47,8 @@ TEST(XsdDateTime, WithoutAZoneIsLocalTime) {
 
 TEST(XsdDateTime, RefusesOtherForms) {
   for (const char* text : {"", "2014-03-15", "2014-03-15 10:20:30", "2014-13-15T10:20:30", "2014-03-15T24:00:00",
-                           "2014-03-15T10:20:30+14:01", "2014-03-15T10:20:30+1:00", "2014-03-15T10:20:30Z "}) {
+                           "2014-03-15T10:20:30+14:01", "2014-03-15T10:20:30-01:60", "2014-03-15T10:20:30+1:00",
+                           "2014-03-15T10:20:30Z "}) {
     EXPECT_FALSE(IsXsdDateTime(text)) << text;
     EXPECT_EQ(ThrownNumber([&] { XsdDateTimeToTimestamp(text); }), ZQ_MSG_MALFORMED_DATE) << text;
   }
@@ -91,6 +92,7 @@ TEST(XsdDatePart, IsFilledUpOnReadingAndCutOnWriting) {
       {Token::gMonthDay, "--02-29", "1000-02-29", "--02-29"},
       {Token::gYear, "-0043Z", "-0043-01-01", "-0043"},
       {Token::gYearMonth, "2014-03-05:00", "2014-03-01", "2014-03"},
+      {Token::gYearMonth, "2014-03-15:00", "2014-03-01", "2014-03"},
   };
   for (const auto& c : cases) {
     const uint32_t day = XsdDatePartToDayNumber(c.type, c.text);
@@ -98,6 +100,7 @@ TEST(XsdDatePart, IsFilledUpOnReadingAndCutOnWriting) {
     EXPECT_EQ(FormatXsdDatePart(c.type, day), c.written);
   }
   EXPECT_EQ(ThrownNumber([] { XsdDatePartToDayNumber(Token::gDay, "-"); }), ZQ_MSG_MALFORMED_DATE);
+  EXPECT_EQ(ThrownNumber([] { XsdDatePartToDayNumber(Token::gMonth, "--123"); }), ZQ_MSG_MALFORMED_DATE);
   EXPECT_EQ(ThrownNumber([] { XsdDatePartToDayNumber(Token::date, "2014-03-15" + Repeat("x", 300)); }),
             ZQ_MSG_MALFORMED_DATE);
   EXPECT_EQ(ThrownNumber([] { XsdDatePartToDayNumber(Token::string, "2014"); }), ZQ_MSG_UNSUPPORTED_TYPE);
