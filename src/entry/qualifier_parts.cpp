@@ -32,7 +32,10 @@ int32_t ToSignedBound(std::string_view text) {
 
 int32_t RequireSigned(const DomElement& element) { return ToSignedBound(RequireText(element)); }
 
-uint32_t RequireUnsigned(const DomElement& element) { return ParseUnsigned(RequireText(element)); }
+// Unlike ParseUnsigned, this wraps every negative number.
+uint32_t RequireUnsigned(const DomElement& element) {
+  return static_cast<uint32_t>(std::min<int64_t>(ParseInteger(RequireText(element)), UINT32_MAX));
+}
 
 uint32_t RequireKeywordNumber(const DomElement& element) { return KeywordToNumber(RequireText(element)); }
 

@@ -59,6 +59,7 @@ TEST(EntryQualifier, ReadsWhatPeersWrite) {
       {Value("<characterValue>a</characterValue><integerValue>12abc</integerValue><other/>"),
        Value("<integerValue>12</integerValue>")},
       {Value("<integerValue>3000000000</integerValue>"), Value("<integerValue>2147483647</integerValue>")},
+      {Value("<maskValue>-4294967295</maskValue>"), Value("<maskValue>1</maskValue>")},
       {Value("<l10nCharacterValue><![CDATA[a]]></l10nCharacterValue>"), Value("<characterValue>a</characterValue>")},
       {Value("<byteList type=''><bytes>=</bytes></byteList>"), Value(R"(<byteList type="userDefined"/>)")},
       {Attachment(name + "<attachmentData>AAEC</attachmentData><fileName>f</fileName>"),
