@@ -10,6 +10,8 @@
 namespace zqxml {
 namespace {
 
+DomDocument ParseInputDocToDOM(const ZQXMLInputDoc* in) { return ParseDom(*MakeInputSource(in), Namespaces::Off); }
+
 const DomElement& FindCall(const DomElement& top, const EntryCall& call) {
   const std::u16string name = ToUtf16(call.element);
   for (const DomElement* element = &top; element != nullptr; element = NextElementWithin(*element, top)) {
@@ -23,7 +25,7 @@ const DomElement& FindCall(const DomElement& top, const EntryCall& call) {
 CallReader::CallReader(const EntryCall& call, const ZQXMLInputDoc* in, ZQStatusList& status)
     : call_(call),
       status_(status),
-      document_(ParseDom(*MakeInputSource(in), Namespaces::Off)),
+      document_(ParseInputDocToDOM(in)),
       root_(FindCall(*document_->getDocumentElement(), call)) {
   for (const DomElement* element = &root_; element != nullptr; element = NextElementWithin(*element, root_)) {
     index_.push_back({NameOf(*element), element});

@@ -10,6 +10,15 @@
 namespace zqxml {
 namespace {
 
+// A search may well be unsorted or find nothing, so a list without items is only a warning.
+template <class List, class ReadItem>
+void ReadItemsOrWarn(CallReader& call, std::u16string_view name, std::string_view missingText, List* list,
+                     ReadItem readItem) {
+  if (list == nullptr) return;
+  ReadItems(call.All(name), *list, readItem);
+  if (list->count == 0) call.Report(ZQ_STATUS_WARNING, missingText);
+}
+
 void WriteEntryListFieldList(Element request, const ZQEntryListFieldList& list) {
   for (const ZQEntryListFieldStruct& column : Items(list)) {
     const Element element = request.AddSigned("entryFieldIdList", column.fieldId);
@@ -25,6 +34,11 @@ void ReadColumn(const DomElement& element, ZQEntryListFieldStruct& column) {
   CopyBounded(column.separator, AttributeText(element, u"separator").value_or(" "));
 }
 
+void ReadEntryListFieldList(const CallReader& call, ZQEntryListFieldList* list) {
+  constexpr std::string_view kMissingText = "The Element entryFieldIdList is missing in the XML document.";
+  if (list != nullptr) ReadItems(call.RequireAll(u"entryFieldIdList", kMissingText), *list, ReadColumn);
+}
+
 void WriteEntrySortList(Element request, const ZQSortList& list) {
   for (const ZQSortStruct& key : Items(list)) {
     request.AddSigned("sortFieldId", key.fieldId).SetAttribute("sortOrder", FormatSigned(key.sortOrder));
@@ -36,13 +50,8 @@ void ReadSortKey(const DomElement& element, ZQSortStruct& key) {
   key.sortOrder = NumberAttribute(element, u"sortOrder").value_or(ZQ_SORT_ASCENDING);
 }
 
-// A search may well be unsorted or find nothing, so a list without items is only a warning.
-template <class List, class ReadItem>
-void ReadItemsOrWarn(CallReader& call, std::u16string_view name, std::string_view missingText, List* list,
-                     ReadItem readItem) {
-  if (list == nullptr) return;
-  ReadItems(call.All(name), *list, readItem);
-  if (list->count == 0) call.Report(ZQ_STATUS_WARNING, missingText);
+void ReadEntrySortList(CallReader& call, ZQSortList* list) {
+  ReadItemsOrWarn(call, u"sortFieldId", "Could not buidl the Sort List from XML document.", list, ReadSortKey);
 }
 
 void WriteSearch(const CallWriter& call, const ListInputs& search) {
@@ -72,12 +81,8 @@ void ReadSearch(CallReader& call, const ListOutputs& search) {
   if (search.qualifier != nullptr) {
     ReadQualifierStruct(call.RequireFirst(u"zqQualifierStruct", kNoQualifierText), *search.qualifier);
   }
-  if (search.listFields != nullptr) {
-    ReadItems(call.RequireAll(u"entryFieldIdList", "The Element entryFieldIdList is missing in the XML document."),
-              *search.listFields, ReadColumn);
-  }
-  ReadItemsOrWarn(call, u"sortFieldId", "Could not buidl the Sort List from XML document.", search.sortList,
-                  ReadSortKey);
+  ReadEntryListFieldList(call, search.listFields);
+  ReadEntrySortList(call, search.sortList);
 }
 
 void WriteEntryListList(Element reply, const ZQEntryListList& entries) {
@@ -91,16 +96,30 @@ void ReadDescribedEntry(const DomElement& element, ZQEntryListStruct& entry) {
   entry.shortDescription = DuplicateText(JoinedText(element));
 }
 
+void ReadEntryListList(CallReader& call, ZQEntryListList* entries) {
+  ReadItemsOrWarn(call, u"entryList", "Could not build the ZQEntryListList from XML document.", entries,
+                  ReadDescribedEntry);
+}
+
 void WriteReplyEntry(CallWriter& call, const ZQEntryIdList& entryId, const ZQFieldValueList* values) {
   const Element entry = call.Reply().Add("entry");
   entry.SetAttribute("id", JoinEntryId(entryId));
   call.Fields().WriteFieldValueList(entry, values);
 }
 
+void WriteEntryFieldValueList(CallWriter& call, const ZQEntryListFieldValueList& entries) {
+  for (const ZQEntryListFieldValueStruct& entry : Items(entries)) WriteReplyEntry(call, entry.entryId, entry.values);
+}
+
 void ReadEntryWithFields(const DomElement& element, ZQEntryListFieldValueStruct& entry) {
   ReadIdAttribute(element, entry.entryId);
   entry.values = NewZeroed<ZQFieldValueList>();
   ReadEntryValues(element, *entry.values);
+}
+
+void ReadEntryFieldValueList(CallReader& call, ZQEntryListFieldValueList* entries) {
+  ReadItemsOrWarn(call, u"entry", "Could not build the ZQEntryListFieldValueList from XML document.", entries,
+                  ReadEntryWithFields);
 }
 
 template <class List>
@@ -130,24 +149,20 @@ void WriteGetListEntryBody(CallWriter& call, const ListInputs& search, const ZQE
 
 void ReadGetListEntryDocument(CallReader& call, const ListOutputs& search, ZQEntryListList* entries) {
   ReadSearch(call, search);
-  ReadItemsOrWarn(call, u"entryList", "Could not build the ZQEntryListList from XML document.", entries,
-                  ReadDescribedEntry);
+  ReadEntryListList(call, entries);
 }
 
 void WriteGetListEntryWithFieldsBody(CallWriter& call, const ListInputs& search,
                                      const ZQEntryListFieldValueList* entries, const ZQStatusList* replyStatus) {
   WriteSearch(call, search);
-  if (entries != nullptr) {
-    for (const ZQEntryListFieldValueStruct& entry : Items(*entries)) WriteReplyEntry(call, entry.entryId, entry.values);
-  }
+  if (entries != nullptr) WriteEntryFieldValueList(call, *entries);
   WriteStatusList(call.Reply(), replyStatus);
 }
 
 void ReadGetListEntryWithFieldsDocument(CallReader& call, const ListOutputs& search,
                                         ZQEntryListFieldValueList* entries) {
   ReadSearch(call, search);
-  ReadItemsOrWarn(call, u"entry", "Could not build the ZQEntryListFieldValueList from XML document.", entries,
-                  ReadEntryWithFields);
+  ReadEntryFieldValueList(call, entries);
 }
 
 void WriteGetMultipleEntriesBody(CallWriter& call, const ZQEntryIdListList* entryIds, const ZQInternalIDList* fieldIds,

@@ -55,11 +55,14 @@ void Read(const DomElement& element, ZQCurrencyStruct& currency) {
   ReadSeconds(RequireChild(element, u"conversionDate"), currency.conversionDate);
 }
 
-void Read(const DomElement& element, ZQCoordinateList& list) {
-  ReadNamedChildren(element, Token::coordinate, list, [](const DomElement& coordinate, ZQCoordinate& point) {
-    Read(RequireChild(coordinate, u"X"), point.x);
-    Read(RequireChild(coordinate, u"Y"), point.y);
-  });
+void ReadCoordinate(const DomElement& element, ZQCoordinate& point) {
+  Read(RequireChild(element, u"X"), point.x);
+  Read(RequireChild(element, u"Y"), point.y);
+}
+
+void ReadCoordinateList(const DomElement& element, ZQValueStruct& value) {
+  value.coordinateList = NewZeroed<ZQCoordinateList>();
+  ReadNamedChildren(element, Token::coordinate, *value.coordinateList, ReadCoordinate);
 }
 
 template <class Block>
@@ -103,7 +106,7 @@ constexpr TypedElement kTypedElements[] = {
     {Token::dateValue, ZQ_DATA_TYPE_DATE, Into<&ZQValueStruct::dateValue>},
     {Token::timeOfDayValue, ZQ_DATA_TYPE_TIME_OF_DAY, SecondsInto<&ZQValueStruct::timeOfDayValue>},
     {Token::unsignedLongValue, ZQ_DATA_TYPE_UNSIGNED_LONG, Into<&ZQValueStruct::unsignedLongValue>},
-    {Token::coordinateList, ZQ_DATA_TYPE_COORDINATES, Into<&ZQValueStruct::coordinateList>},
+    {Token::coordinateList, ZQ_DATA_TYPE_COORDINATES, ReadCoordinateList},
     {Token::viewValue, ZQ_DATA_TYPE_VIEW, Into<&ZQValueStruct::viewValue>},
     {Token::displayValue, ZQ_DATA_TYPE_DISPLAY, Into<&ZQValueStruct::displayValue>},
 };

@@ -19,8 +19,8 @@ std::string_view TakeUntil(std::string_view& rest, char delimiter, Message ifMis
 
 }  // namespace
 
-std::vector<ZQDiaryItem> DecodeDiary(std::string_view packed, DiaryTail tail) {
-  std::vector<ZQDiaryItem> items;
+ZQDiaryList DecodeDiary(std::string_view packed, DiaryTail tail) {
+  ZQDiaryList items;
   while (tail == DiaryTail::Ignore ? Contains(packed, kPartSeparator) : !packed.empty()) {
     items.push_back({.time = ParseUnsigned(TakeUntil(packed, kPartSeparator, Message::BadDiary)),
                      .user = TakeUntil(packed, kPartSeparator, Message::BadDiary),
@@ -37,8 +37,8 @@ bool AppendDiaryItem(std::string& packed, const ZQDiaryItem& item) {
   return true;
 }
 
-std::vector<ZQStatusHistoryItem> DecodeStatusHistory(std::string_view packed) {
-  std::vector<ZQStatusHistoryItem> items;
+ZQStatusHistoryList DecodeStatusHistory(std::string_view packed) {
+  ZQStatusHistoryList items;
   while (!packed.empty()) {
     std::string_view item = TakeUntil(packed, kItemTerminator, Message::BadStatusHistory);
     const uint32_t time = item.empty() ? 0 : ParseUnsigned(TakeUntil(item, kPartSeparator, Message::BadStatusHistory));

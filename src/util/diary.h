@@ -17,23 +17,25 @@ struct ZQDiaryItem {
   std::string_view user;
   std::string_view text;
 };
+using ZQDiaryList = std::vector<ZQDiaryItem>;
 
 // Packed as time, separator, user, terminator; a status never reached is the terminator alone.
 struct ZQStatusHistoryItem {
   uint32_t time;
   std::string_view user;
 };
+using ZQStatusHistoryList = std::vector<ZQStatusHistoryItem>;
 
 // What to make of text after the last item that does not even begin another, having no separator.
 enum class DiaryTail { Refuse, Ignore };
 
 // Throws Message::BadDiary.
-std::vector<ZQDiaryItem> DecodeDiary(std::string_view packed, DiaryTail tail = DiaryTail::Refuse);
+ZQDiaryList DecodeDiary(std::string_view packed, DiaryTail tail = DiaryTail::Refuse);
 
 // False, with nothing appended, when a separator in the user or a terminator in the text would forge other items.
 [[nodiscard]] bool AppendDiaryItem(std::string& packed, const ZQDiaryItem& item);
 
 // Throws Message::BadStatusHistory.
-std::vector<ZQStatusHistoryItem> DecodeStatusHistory(std::string_view packed);
+ZQStatusHistoryList DecodeStatusHistory(std::string_view packed);
 
 }  // namespace zqxml
