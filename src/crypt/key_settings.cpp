@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "util/file.h"
+#include "util/unload.h"
 
 namespace zqxml {
 namespace {
@@ -150,8 +151,9 @@ KeySettings ParseKeySettings(std::string_view fileText) {
 }
 
 const KeySettings& GetKeySettings() {
-  static const KeySettings kSettings = LoadKeySettings();
-  return kSettings;
+  static const KeySettings* const kSettings = new KeySettings(LoadKeySettings());
+  static const AtUnload kRelease([] { delete kSettings; });
+  return *kSettings;
 }
 
 }  // namespace zqxml

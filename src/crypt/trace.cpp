@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "util/numbers.h"
+#include "util/unload.h"
 
 namespace zqxml {
 namespace {
@@ -21,7 +22,7 @@ tm CryptoLocalTime(time_t seconds) {
   return localtime_r(&seconds, &fields) ? fields : tm{};
 }
 
-// Opened once and never closed: threads of the host may still trace while the process exits.
+// Has no destructor, since threads of the host may still trace while the process exits.
 class TraceFile {
  public:
   TraceFile() {
@@ -47,6 +48,11 @@ class TraceFile {
     std::fflush(file_);
   }
 
+  void Close() {
+    level_ = 0;
+    if (file_) std::fclose(file_);
+  }
+
  private:
   void WriteStamp() {
     const tm now = CryptoLocalTime(std::time(nullptr));
@@ -60,10 +66,16 @@ class TraceFile {
   std::mutex mutex_;
 };
 
+TraceFile& CryptoTraceOpen() {
+  static TraceFile trace;
+  static const AtUnload kClose([] { trace.Close(); });
+  return trace;
+}
+
 }  // namespace
 
 void CryptoTrace(uint32_t mask, const char* format, ...) {
-  static TraceFile trace;
+  TraceFile& trace = CryptoTraceOpen();
   if (!trace.Wants(mask)) return;
 
   va_list arguments;

@@ -1,7 +1,6 @@
 #include "xml/runtime.h"
 
 #include <atomic>
-#include <cstdlib>
 #include <mutex>
 #include <utility>
 
@@ -11,6 +10,7 @@
 
 #include "util/exception.h"
 #include "util/numeric_locale.h"
+#include "util/unload.h"
 #include "xml/transcode.h"
 #include "zqutl/bounded_copy.h"
 
@@ -23,29 +23,26 @@ struct Runtime {
   char initFailure[256] = "";
   NumericLocales numericLocales{};
   std::atomic<bool> running = false;
-  std::atomic<bool> processIsExiting = false;
 } runtime;
+
+void Stop() {
+  runtime.running = false;
+  xalanc::XalanTransformer::terminate();
+  xercesc::XMLPlatformUtils::Terminate();
+}
 
 void Start() {
   try {
     xercesc::XMLPlatformUtils::Initialize();
     xalanc::XalanTransformer::initialize();
     runtime.numericLocales = CaptureNumericLocale("");
-    std::atexit([] { runtime.processIsExiting = true; });
+    static const AtUnload kStop(Stop);
     runtime.running = true;
   } catch (const xercesc::XMLException& failure) {
     CopyBounded(runtime.initFailure, ToLocalLossy(ViewOf(failure.getMessage())));
   } catch (...) {
     // Nothing is known beyond the number.
   }
-}
-
-// Unloading must give the libraries' memory back, but at exit other threads may still be parsing. The two differ in
-// order: exit handlers run before this function at exit, and after it on dlclose.
-[[gnu::destructor]] void StopOnUnload() {
-  if (runtime.processIsExiting || !runtime.running.exchange(false)) return;
-  xalanc::XalanTransformer::terminate();
-  xercesc::XMLPlatformUtils::Terminate();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include <zqxml/zqxml.h>
 
@@ -35,14 +36,34 @@ static void Use(void* library) {
   IMPORTED(FreeZQXMLOutputDocInternal)(&out, 0);
 }
 
+/* A digest opens the trace file and reads the keys. */
+static void HashAPassword(void* library) {
+  const char* const mapping =
+      "<zqDocMapping><formMapping><form formName='F' primaryKeyId='' foreignKeyId=''/>"
+      "<element name='p' dataType='string'><fieldMapping zqFieldId='102'/></element></formMapping></zqDocMapping>";
+  ZQStatusList status;
+  ComplexEntrySetRecordList records;
+  CHECK(IMPORTED(GetComplexEntrySetFromXML)(mapping, "<p>secret</p>", "XMLSE", &records, &status) == ZQ_STATUS_OK);
+  IMPORTED(FreeComplexEntrySetRecordList)(&records, 0);
+}
+
+static int LowestFreeDescriptor(void) {
+  const int descriptor = dup(STDERR_FILENO);
+  close(descriptor);
+  return descriptor;
+}
+
 int main(int argc, char** argv) {
   CHECK(argc == 2);
+  const int firstFree = LowestFreeDescriptor();
   for (int round = 0; round < 2; ++round) {
     void* const library = dlopen(argv[1], RTLD_NOW);
     CHECK(library != NULL);
     Use(library);
+    HashAPassword(library);
     CHECK(dlclose(library) == 0);
     CHECK(dlopen(argv[1], RTLD_NOW | RTLD_NOLOAD) == NULL);
+    CHECK(LowestFreeDescriptor() == firstFree);
   }
   return 0;
 }
