@@ -13,7 +13,6 @@
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 
 #include "mapped/mapping.h"
-#include "mapped/output_walk.h"
 #include "util/file.h"
 
 namespace zqxml {

@@ -1,7 +1,5 @@
 #include "mapped/get_in_handler.h"
 
-#include <optional>
-
 #include "structs/items.h"
 #include "util/numbers.h"
 #include "zqutl/bounded_copy.h"
@@ -96,16 +94,20 @@ void ZQXMLComplexEntryGetInHandler::ReadFieldMapping(FormMappingRecord& record) 
   });
 }
 
+// The two attributes may come in either order, but a negative minOccurs counts only after the name.
 void ZQXMLComplexEntryGetInHandler::ReadGetListValues() const {
-  bool isGetListValues = false;
-  std::optional<int32_t> minOccurs;
+  if (getListValues_ == nullptr) return;
+  bool named = false;
+  int32_t minOccurs = -1;
   context_.ForEachAttribute([&](const SaxAttribute& attribute) {
-    if (attribute.token == Token::name) isGetListValues = attribute.value == u"getListValues";
-    if (attribute.token == Token::minOccurs) minOccurs = ParseSigned(ToLocalLossy(attribute.value));
+    if (attribute.token == Token::minOccurs) {
+      minOccurs = ParseSigned(ToLocalLossy(attribute.value));
+      if (named) *getListValues_ = static_cast<uint32_t>(minOccurs);
+    } else if (attribute.token == Token::name && attribute.value == u"getListValues") {
+      named = true;
+      if (minOccurs >= 0) *getListValues_ = static_cast<uint32_t>(minOccurs);
+    }
   });
-  if (getListValues_ != nullptr && isGetListValues && minOccurs && *minOccurs >= 0) {
-    *getListValues_ = static_cast<uint32_t>(*minOccurs);
-  }
 }
 
 }  // namespace zqxml

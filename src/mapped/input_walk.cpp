@@ -1,6 +1,7 @@
 #include "mapped/input_walk.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include <xercesc/dom/DOMAttr.hpp>
@@ -26,16 +27,16 @@ bool Matches(const Declaration& declaration, Cursor input) {
   return input != nullptr && LocalNameOf(*input) == declaration.name;
 }
 
-// The attribute counts under any prefix.
-bool IsNil(const DomElement& element) {
+// The value of the attribute "nil" under any prefix; nothing when it is absent or says no.
+std::optional<std::string> NilMark(const DomElement& element) {
   const xercesc::DOMNamedNodeMap& attributes = *element.getAttributes();
   for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
     const xercesc::DOMNode& attribute = *attributes.item(i);
     if (LocalNameOf(attribute) != u"nil") continue;
-    const std::string value = ToLocalLossy(ViewOf(attribute.getNodeValue()));
-    return TrimXmlSpace(value) != "false" && TrimXmlSpace(value) != "0";
+    std::string value = ToLocalLossy(ViewOf(attribute.getNodeValue()));
+    if (TrimXmlSpace(value) != "false" && TrimXmlSpace(value) != "0") return value;
   }
-  return false;
+  return std::nullopt;
 }
 
 bool IsEmptyAttachment(const ZQValueStruct& value) {
@@ -47,11 +48,11 @@ bool IsEmptyAttachment(const ZQValueStruct& value) {
 MappedForm ReadForm(const Declaration& form) {
   for (const char16_t* required : {u"formName", u"primaryKeyId", u"foreignKeyId"}) form.RequireAttribute(required);
   const auto keyId = [&](const char16_t* attributeName, uint32_t ifEmpty) {
-    const std::u16string_view text = form.Attribute(attributeName);
+    const std::u16string_view text = form.GetElementAttribute(attributeName);
     return text.empty() ? ifEmpty : ParseUnsigned(ToLocalLossy(text));
   };
   const uint32_t primaryKeyId = keyId(u"primaryKeyId", 1);
-  return {ToLocal(form.Attribute(u"formName")), primaryKeyId, keyId(u"distinguishingKeyId", primaryKeyId),
+  return {ToLocal(form.GetElementAttribute(u"formName")), primaryKeyId, keyId(u"distinguishingKeyId", primaryKeyId),
           keyId(u"foreignKeyId", 0)};
 }
 
@@ -95,7 +96,7 @@ class InputWalk {
   void ReadElement(const Declaration& declaration, Cursor& input, Scope& scope) const {
     const DomElement& element = *input;
     input = element.getNextElementSibling();
-    if (!isService_ && declaration.isComplex && declaration.nillable != u"false" && IsNil(element)) return;
+    if (!isService_ && declaration.isComplex && declaration.nillable != u"false" && NilMark(element)) return;
 
     scope.found = true;
     ReadLeafElement(declaration, element, scope.item);
@@ -173,7 +174,7 @@ class InputWalk {
     if (!isService_ && !declaration.defaultText.empty() && !declaration.source->hasChildNodes()) {
       const std::string fixed = RestoreControlChars(declaration.defaultText);
       if (JoinedText(element, TextExtent::BeforeFirstElement) != fixed) {
-        throw ZQXMLException(Message::FixedValueMismatch, fixed);
+        throw ZQXMLException(Message::FixedValueMismatch, declaration.holdsPassword ? kPasswordMask : fixed);
       }
     }
     for (const Declaration& child : declaration.children) {
@@ -189,7 +190,8 @@ class InputWalk {
                        ZQXMLComplexItem& item) const {
     ZQValueStruct& slot = item.SlotFor(binding);
     std::string text = JoinedText(element, TextExtent::BeforeFirstElement);
-    if (text.empty() && !IsNil(element)) text = RestoreControlChars(declaration.defaultText);
+    // An empty mark passes a complex element over, but does not keep a leaf from its default.
+    if (text.empty() && NilMark(element).value_or("").empty()) text = RestoreControlChars(declaration.defaultText);
     if (text.empty()) return;
     TextToEntryValue(text, binding, passwordMode_, slot);
     if (!isService_ && IsEmptyAttachment(slot)) Release(slot);
@@ -206,7 +208,7 @@ class InputWalk {
 
     for (const Declaration& child : declaration.children) {
       if (child.kind != Token::fieldMapping) continue;
-      if (attribute == nullptr && declaration.Attribute(u"use") == u"required") {
+      if (attribute == nullptr && declaration.GetElementAttribute(u"use") == u"required") {
         throw AboutName(Message::RequiredAttributeMissing, declaration.name);
       }
       if (item == nullptr || (attribute == nullptr && !declaration.source->hasAttribute(u"default"))) return;

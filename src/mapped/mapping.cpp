@@ -12,22 +12,23 @@ namespace zqxml {
 Declaration::Declaration(const DomElement& element)
     : source(&element),
       kind(LookupKeyword(LocalNameOf(element))),
-      name(Attribute(u"name")),
-      dataType(Attribute(u"dataType")),
-      defaultText(Attribute(u"default")),
-      targetNamespace(Attribute(u"targetNamespace")),
-      form(Attribute(u"form")),
-      nillable(Attribute(u"nillable")),
-      isOptional(Attribute(u"minOccurs") == u"0"),
-      isComplex(!Attribute(u"complexType").empty()),
-      isAllGroup(Attribute(u"all") == u"true"),
-      isXmlFragment(Attribute(u"xmlType") == u"true"),
-      isUserName(Attribute(u"zqUsername") == u"true"),
-      isPassword(Attribute(u"zqPassword") == u"true"),
+      name(GetElementAttribute(u"name")),
+      dataType(GetElementAttribute(u"dataType")),
+      defaultText(GetElementAttribute(u"default")),
+      targetNamespace(GetElementAttribute(u"targetNamespace")),
+      form(GetElementAttribute(u"form")),
+      nillable(GetElementAttribute(u"nillable")),
+      isOptional(GetElementAttribute(u"minOccurs") == u"0"),
+      isComplex(!GetElementAttribute(u"complexType").empty()),
+      isAllGroup(GetElementAttribute(u"all") == u"true"),
+      isXmlFragment(GetElementAttribute(u"xmlType") == u"true"),
+      isUserName(GetElementAttribute(u"zqUsername") == u"true"),
+      isPassword(GetElementAttribute(u"zqPassword") == u"true"),
       holdsPassword(isPassword),
-      fieldPart(FieldPartFromName(Attribute(u"zqFieldPart"))),
-      defaultAttachName(Attribute(u"defaultAttachName")) {
-  if (const std::u16string_view id = Attribute(u"zqFieldId"); !id.empty()) fieldId = ParseUnsigned(ToLocalLossy(id));
+      fieldPart(FieldPartFromName(GetElementAttribute(u"zqFieldPart"))),
+      defaultAttachName(GetElementAttribute(u"defaultAttachName")) {
+  if (const std::u16string_view id = GetElementAttribute(u"zqFieldId"); !id.empty())
+    fieldId = ParseUnsigned(ToLocalLossy(id));
   for (const DomElement& childElement : ChildElements(element)) {
     const uint32_t mappedField = children.emplace_back(childElement).fieldId.value_or(0);
     if (mappedField == kPasswordFieldId || mappedField == kSecondPasswordFieldId) holdsPassword = true;
@@ -44,7 +45,7 @@ ZQXMLException Declaration::MissingAttribute(const char16_t* attributeName) cons
 }
 
 FieldBinding Declaration::ReadFieldMapping(std::u16string_view xsdTypeName) const {
-  if (!fieldPart) throw ZQXMLException(Message::TextNotAllowed, ToLocalLossy(Attribute(u"zqFieldPart")));
+  if (!fieldPart) throw ZQXMLException(Message::TextNotAllowed, ToLocalLossy(GetElementAttribute(u"zqFieldPart")));
   return {fieldId.value_or(0), *fieldPart, xsdTypeName, defaultAttachName};
 }
 

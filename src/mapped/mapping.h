@@ -15,6 +15,9 @@
 
 namespace zqxml {
 
+// Stands for a password in debug copies and messages.
+inline constexpr std::string_view kPasswordMask = "***";
+
 // Service calls follow other rules than create, set and get calls in a few places. Each walk lists them.
 enum class Dialect : bool { Entry, Service };
 
@@ -23,7 +26,7 @@ enum class Dialect : bool { Entry, Service };
 struct Declaration {
   explicit Declaration(const DomElement& element);
 
-  std::u16string_view Attribute(const char16_t* attributeName) const {
+  std::u16string_view GetElementAttribute(const char16_t* attributeName) const {
     return ViewOf(source->getAttribute(attributeName));
   }
 

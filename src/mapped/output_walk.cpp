@@ -72,7 +72,7 @@ class OutputWalk {
         stub_(tree, "stub") {}
 
   std::optional<Element> RenderDocument(const Declaration& mappingRoot, const ComplexEntryGetRecordList* topLists) {
-    generateXsiType_ = mappingRoot.Attribute(u"generateXsiType") == u"true";
+    generateXsiType_ = mappingRoot.GetElementAttribute(u"generateXsiType") == u"true";
     RecordCursor top = {{}, topLists};
     RenderChildren(mappingRoot.children, top, {}, stub_);
     if (documentElement_) names_.DeclareNamespaces(*documentElement_);
@@ -115,7 +115,7 @@ class OutputWalk {
       AppendContent(declaration, leaf, element);
       Place(element, parent);
     }
-    if (declaration.isPassword) connection_.SetPasswordType(declaration.Attribute(u"Type"));
+    if (declaration.isPassword) connection_.SetPasswordType(declaration.GetElementAttribute(u"Type"));
     // Also into an element that is left out: the formMappings in it must use up their lists.
     RenderChildren(declaration.children, record, current, element);
   }
@@ -176,10 +176,11 @@ class OutputWalk {
 
   // The first list is the result of a query, which maxOccurs may cut. To cut a later one would falsify its entry.
   size_t CountToRender(const Declaration& repeated, size_t count) const {
-    const std::string minOccurs = ToLocalLossy(repeated.Attribute(u"minOccurs"));
-    const std::string maxOccurs = ToLocalLossy(repeated.Attribute(u"maxOccurs"));
-    if (count < (minOccurs.empty() ? 1 : ParseUnsigned(minOccurs)))
+    const std::string minOccurs = ToLocalLossy(repeated.GetElementAttribute(u"minOccurs"));
+    const std::string maxOccurs = ToLocalLossy(repeated.GetElementAttribute(u"maxOccurs"));
+    if (count < (minOccurs.empty() ? 1 : ParseUnsigned(minOccurs))) {
       throw AboutName(Message::TooFewRecords, repeated.name);
+    }
 
     const bool isBounded = !maxOccurs.empty() && maxOccurs[0] >= '0' && maxOccurs[0] <= '9';
     const size_t limit = isBounded ? ParseUnsigned(maxOccurs) : count;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "mapped/connection.h"
 #include "mapped/mapping.h"
@@ -9,8 +8,6 @@
 #include "zqxml/mapped_entries.h"
 
 namespace zqxml {
-
-inline constexpr std::string_view kPasswordMask = "***";
 
 enum class Passwords : bool { Written, Masked };
 

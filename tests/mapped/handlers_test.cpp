@@ -80,6 +80,8 @@ TEST(MappingOutline, NestingAndRefusals) {
 TEST(MappingOutline, GetListValuesComesFromItsElementAlone) {
   const std::pair<std::string, uint32_t> kCases[] = {{"name='getListValues' minOccurs='5'", 5},
                                                      {"minOccurs='0' name='getListValues'", 0},
+                                                     {"name='getListValues' minOccurs='-1'", UINT32_MAX},
+                                                     {"minOccurs='-1' name='getListValues'", 77},
                                                      {"name='getListValues'", 77},
                                                      {"name='other' minOccurs='5'", 77}};
   for (const auto& [attributes, expected] : kCases) {
