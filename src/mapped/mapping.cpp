@@ -3,7 +3,6 @@
 #include <string>
 
 #include "util/numbers.h"
-#include "xml/fragment.h"
 #include "xml/input_source.h"
 #include "xml/runtime.h"
 
@@ -66,9 +65,7 @@ ZQXMLException AboutName(Message code, std::u16string_view name) {
 DomDocument ParseMappedDocument(std::string_view text) {
   RequireXmlLibraries();
   if (text.empty()) throw ZQXMLException(Message::TextNotAllowed);
-  DomDocument document = ParseDom(*MakeMemorySource(text), Namespaces::On);
-  RefuseDeeperThan(*document->getDocumentElement(), kMaxNestingDepth);
-  return document;
+  return ParseShallowDom(*MakeMemorySource(text));
 }
 
 }  // namespace zqxml

@@ -2,38 +2,16 @@
 
 #include <xercesc/dom/DOMAttr.hpp>
 
-#include "util/exception.h"
-
 namespace zqxml {
-namespace {
 
 using xercesc::DOMNode;
 
-// One step in document order, keeping count of the levels it goes down and up.
-const DomElement* Advance(const DomElement* element, const DomElement& root, size_t& depth) {
-  if (const DomElement* child = element->getFirstElementChild()) {
-    ++depth;
-    return child;
-  }
-  for (; element != &root; element = static_cast<const DomElement*>(element->getParentNode()), --depth) {
-    if (const DomElement* sibling = element->getNextElementSibling()) return sibling;
+const DomElement* NextElementWithin(const DomElement& element, const DomElement& root) {
+  if (const DomElement* child = element.getFirstElementChild()) return child;
+  for (const DomElement* at = &element; at != &root; at = static_cast<const DomElement*>(at->getParentNode())) {
+    if (const DomElement* sibling = at->getNextElementSibling()) return sibling;
   }
   return nullptr;
-}
-
-}  // namespace
-
-const DomElement* NextElementWithin(const DomElement& element, const DomElement& root) {
-  size_t ignoredDepth = 0;
-  return Advance(&element, root, ignoredDepth);
-}
-
-void RefuseDeeperThan(const DomElement& root, size_t maxDepth) {
-  size_t depth = 1;
-  for (const DomElement* element = &root; element != nullptr; element = Advance(element, root, depth)) {
-    if (depth > maxDepth)
-      throw ZQXMLException::AboutElement(Message::ElementNotAllowed, ToLocalLossy(NameOf(*element)));
-  }
 }
 
 std::string JoinedText(const DomElement& element, TextExtent extent) {

@@ -1,7 +1,6 @@
 // Walking a parsed document. Nothing here recurses or indexes a child list, which takes quadratic time.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +38,6 @@ class ChildElements {
 
 // The element that follows in document order without leaving the root's subtree; null after the last.
 const DomElement* NextElementWithin(const DomElement& element, const DomElement& root);
-
-// Throws Message::ElementNotAllowed, naming the first element more than maxDepth levels down; the root is level 1.
-void RefuseDeeperThan(const DomElement& root, size_t maxDepth);
 
 enum class TextExtent { AllChildren, BeforeFirstElement };
 

@@ -15,8 +15,9 @@ using xercesc::DOMNode;
 DomDocument TryParse(std::u16string_view text) {
   const auto source = MakeMemorySource(text);
   try {
-    return ParseDom(*source, Namespaces::On);
-  } catch (const ZQXMLException&) {
+    return ParseShallowDom(*source);
+  } catch (const ZQXMLException& failure) {
+    if (failure.Code() != Message::XmlFailure) throw;
     return nullptr;
   }
 }
@@ -65,7 +66,6 @@ Element ImportElement(const DOMNode& source, Element parent) {
 bool ImportXmlFragment(std::string_view text, Element parent) {
   const DomDocument fragment = TryParse(ToUtf16(text));
   if (!fragment) return false;
-  RefuseDeeperThan(*fragment->getDocumentElement(), kMaxNestingDepth);
   ImportElement(*fragment->getDocumentElement(), parent).KeepLayout();
   return true;
 }

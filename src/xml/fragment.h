@@ -1,14 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 
 #include "xml/element.h"
 
 namespace zqxml {
-
-// How deep outside documents may nest where they are walked by recursion.
-inline constexpr size_t kMaxNestingDepth = 256;
 
 // Parses a local text and appends its document element, layout and all, to the parent. False, with nothing appended,
 // when the text is not a well-formed document. Throws Message::ElementNotAllowed beyond kMaxNestingDepth.

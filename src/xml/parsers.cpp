@@ -1,5 +1,6 @@
 #include "xml/parsers.h"
 
+#include <xercesc/framework/XMLElementDecl.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
@@ -27,6 +28,37 @@ class StopAtFirstError final : public xercesc::ErrorHandler {
 
 StopAtFirstError stopAtFirstError;
 
+// Refuses while it parses, not afterwards: with namespaces, Xerces takes time quadratic in the depth.
+class ShallowDomParser final : public xercesc::XercesDOMParser {
+ public:
+  void startElement(const xercesc::XMLElementDecl& element, unsigned uriId, const XMLCh* prefix,
+                    const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
+                    bool isRoot) override {
+    if (++depth_ > kMaxNestingDepth) {
+      throw ZQXMLException::AboutElement(Message::ElementNotAllowed, ToLocalLossy(ViewOf(element.getFullName())));
+    }
+    XercesDOMParser::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
+  }
+
+  void endElement(const xercesc::XMLElementDecl& element, unsigned uriId, bool isRoot, const XMLCh* prefix) override {
+    --depth_;
+    XercesDOMParser::endElement(element, uriId, isRoot, prefix);
+  }
+
+ private:
+  size_t depth_ = 0;
+};
+
+DomDocument ParseWith(xercesc::XercesDOMParser& parser, const xercesc::InputSource& source, Namespaces namespaces) {
+  parser.useScanner(XMLUni::fgWFXMLScanner);
+  parser.setDoNamespaces(namespaces == Namespaces::On);
+  parser.setErrorHandler(&stopAtFirstError);
+  parser.parse(source);
+  DomDocument document(parser.adoptDocument());
+  if (!document || document->getDocumentElement() == nullptr) throw ZQXMLException(Message::XmlFailure);
+  return document;
+}
+
 }  // namespace
 
 std::unique_ptr<xercesc::SAX2XMLReader> MakeSaxReader(Namespaces namespaces) {
@@ -44,13 +76,19 @@ std::unique_ptr<xercesc::SAX2XMLReader> MakeSaxReader(Namespaces namespaces) {
 DomDocument ParseDom(const xercesc::InputSource& source, Namespaces namespaces) {
   RequireXmlLibraries();
   xercesc::XercesDOMParser parser;
-  parser.useScanner(XMLUni::fgWFXMLScanner);
-  parser.setDoNamespaces(namespaces == Namespaces::On);
-  parser.setErrorHandler(&stopAtFirstError);
-  parser.parse(source);
-  DomDocument document(parser.adoptDocument());
-  if (!document || document->getDocumentElement() == nullptr) throw ZQXMLException(Message::XmlFailure);
-  return document;
+  return ParseWith(parser, source, namespaces);
+}
+
+DomDocument ParseShallowDom(const xercesc::InputSource& source) {
+  RequireXmlLibraries();
+  try {
+    ShallowDomParser parser;
+    return ParseWith(parser, source, Namespaces::On);
+  } catch (const ZQXMLException& failure) {
+    // Tags that are never closed, as in HTML, make a text ill-formed rather than deep.
+    if (failure.Code() == Message::ElementNotAllowed) MakeSaxReader(Namespaces::Off)->parse(source);
+    throw;
+  }
 }
 
 std::string DescribeParseError(const xercesc::SAXParseException& error) {

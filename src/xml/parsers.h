@@ -2,6 +2,7 @@
 // skipped, so a document can neither make them open anything nor define an entity.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,13 @@ using DomDocument = std::unique_ptr<xercesc::DOMDocument, DomReleaser>;
 
 // A whole document, which has a document element, or Message::XmlFailure for the first error.
 DomDocument ParseDom(const xercesc::InputSource& source, Namespaces namespaces);
+
+// How deep outside documents may nest where they are walked by recursion. The document element is level 1.
+inline constexpr size_t kMaxNestingDepth = 256;
+
+// The same with namespaces, for a source that can be read twice. A well-formed document that nests deeper gives
+// Message::ElementNotAllowed, which names the first element too deep.
+DomDocument ParseShallowDom(const xercesc::InputSource& source);
 
 // "message, line: 3, column: 17"
 std::string DescribeParseError(const xercesc::SAXParseException& error);

@@ -175,13 +175,18 @@ TEST(MappedInput, WholeDocuments) {
       {InMapping("<element name='r'><fieldMapping/></element>" + Leaf("later", 1)), "<r>dropped</r>", ""},
       {form, Repeat("<r>", 256) + Repeat("</r>", 256), "F(1=null" + Repeat(" 1=null", 255) + ")", "8962 <r>"},
       {form, Repeat("<r>", 257) + Repeat("</r>", 257), "8941 <r>"},
+      {form, Repeat("<x:r xmlns:x='x'>", 257) + Repeat("</x:r>", 257), "8941 <x:r>"},
+      {form, Repeat("<r>", 500'000) + Repeat("</r>", 500'000), "8941 <r>"},  // Minutes, if its tree were built.
+      {InMapping(InForm("F", "<element name='r'/>")), "<r>" + Repeat("<e/>", 300) + "</r>", "F()", "8962 <e>"},
       {InMapping(Repeat("<choice>", 256) + Repeat("</choice>", 256)), "<r/>", "8941 <choice>"},
   };
   for (const auto& [mapping, input, expected, ofService] : kCases) {
     EXPECT_EQ(MapInput(Call::Set, mapping, input), expected) << mapping;
     EXPECT_EQ(MapInput(Call::Service, mapping, input), ofService ? ofService : expected) << mapping;
   }
-  for (const char* illFormed : {" ", "<r>", "<r/><r/>", "<!DOCTYPE r [<!ENTITY e 'x'>]><r>&e;</r>"}) {
+  const std::string kIllFormed[] = {" ", "<r>", "<r/><r/>", "<!DOCTYPE r [<!ENTITY e 'x'>]><r>&e;</r>",
+                                    Repeat("<br>", 300)};
+  for (const std::string& illFormed : kIllFormed) {
     EXPECT_THAT(MapInput(Call::Set, form, illFormed), testing::StartsWith("8940 ")) << illFormed;
   }
 }

@@ -6,6 +6,7 @@
 #include "support/failures.h"
 #include "xml/element.h"
 #include "xml/fragment.h"
+#include "xml/parsers.h"
 
 namespace zqxml::test {
 namespace {
