@@ -26,7 +26,8 @@ class HandlerStack {
 
   template <class Handler, class... Arguments>
   void Push(Arguments&&... arguments) {
-    static_assert(sizeof(Handler) <= sizeof(Slot) && alignof(Handler) <= alignof(Slot));
+    static_assert(sizeof(Handler) <= sizeof(Slot), "enlarge the slots");
+    static_assert(alignof(Handler) <= alignof(Slot));
     handlers_[depth_] = new (&slots_[depth_]) Handler(std::forward<Arguments>(arguments)...);
     ++depth_;
   }

@@ -168,11 +168,11 @@ TEST(Documents, AreReadIntoTheProcessCodeSet) {
 
 TEST(Handles, MayBeFreedTwiceAndBeforeTheirStreams) {
   Parsed parsed(AllObjects());
-  FreeZQXMLParserHandleInternal(&parsed.handle, 0);
-  FreeZQXMLParserHandleInternal(&parsed.handle, 1);
+  FreeZQXMLParserHandleInternal(parsed.handle, 0);
+  FreeZQXMLParserHandleInternal(parsed.handle, 1);
   parsed.Form("Ticket");
   EXPECT_EQ(parsed.Parse("<form/>"), ZQ_MSG_NOT_INITIALISED);
-  EXPECT_EQ(GetListXMLObjects(&parsed.handle, nullptr, nullptr, nullptr), ZQ_STATUS_NO_LIST);
+  EXPECT_EQ(GetListXMLObjects(parsed.handle, nullptr, nullptr, nullptr), ZQ_STATUS_NO_LIST);
 }
 
 TEST(Handles, NeedTheLibraryInitialised) {

@@ -9,20 +9,15 @@
 
 namespace zqxml::test {
 
-Parsed::Parsed() { ExpectSuccess(CreateXMLParserHandle(&handle, status)); }
+Parsed::Parsed(const std::string& text) { ExpectSuccess(Parse(text)); }
 
-Parsed::Parsed(const std::string& text) : Parsed() { ExpectSuccess(Parse(text)); }
-
-Parsed::~Parsed() {
-  FreeZQXMLParserHandleInternal(&handle, 0);
-  FreeZQXMLParsedStreamInternal(&stream, 0);
-}
+Parsed::~Parsed() { FreeZQXMLParsedStreamInternal(&stream, 0); }
 
 uint32_t Parsed::Parse(const ZQXMLInputDoc& input, const ZQStructItemList* selection) {
   FreeZQXMLParsedStreamInternal(&stream, 0);
   Release(*items);
   Release(*applicationNames);
-  const uint32_t result = ParseXMLDocument(&handle, &input, selection, &stream, &*items, &*applicationNames, status);
+  const uint32_t result = ParseXMLDocument(handle, &input, selection, &stream, &*items, &*applicationNames, status);
   if (result != ZQ_STATUS_OK) {
     EXPECT_TRUE(stream.first == nullptr && items->count == 0 && applicationNames->count == 0);
   }
@@ -36,7 +31,7 @@ uint32_t Parsed::Parse(const std::string& text, const ZQStructItemList* selectio
 uint32_t Parsed::List(const std::string& text) {
   Release(*listed);
   const ZQXMLInputDoc input = MemoryInput(text);
-  return Outcome(GetListXMLObjects(&handle, &input, &*listed, status));
+  return Outcome(GetListXMLObjects(handle, &input, &*listed, status));
 }
 
 uint32_t Parsed::Outcome(uint32_t result) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "reader/records.h"
 #include "structs/items.h"
+#include "support/definitions.h"
 #include "support/documents.h"
 #include "support/status.h"
 #include "zqxml/zqxml.h"
@@ -16,7 +16,7 @@ namespace zqxml::test {
 // A parser handle, and the outcome of the last document that it parsed.
 class Parsed {
  public:
-  Parsed();
+  Parsed() = default;
   explicit Parsed(const std::string& text);  // Which must parse.
   Parsed(const Parsed&) = delete;
   Parsed& operator=(const Parsed&) = delete;
@@ -44,7 +44,7 @@ class Parsed {
   Owned<DSOMappingRecord> Mapping(const char* name = "");
   Owned<DSOPoolRecord> Pool(const char* name = "");
 
-  ZQXMLParserHandle handle{};
+  Parser handle;
   ZQXMLParsedStream stream{};
   Owned<ZQStructItemList> items;
   Owned<ZQNameList> applicationNames;

@@ -199,7 +199,7 @@ TEST(Reader, FieldLimits) {
            "4: 0 2 3 m p 3 1 2"},
           {of("diary", literal), "5: 3"},
           {of("enumeration", values), "6: 1 [a, b]"},
-          {of("bitmask", values), "8: 1 [a, b]"},
+          {"<value>early</value>" + of("bitmask", values), "8: 1 [early, a, b]"},
           {of("decimal", "<lowRange>1.50</lowRange>"), "10: 1.50  0"},
           {of("attachment", length + literal + "<attachmentType>embeded</attachmentType>"), "11: 30 1 3"},
           {of("attachmentPool", literal + "<attachmentType>link</attachmentType>"), "37: 0 2 3"},

@@ -1,5 +1,7 @@
 #include "reader/form/field_limits.h"
 
+#include <utility>
+
 #include "reader/common/qualification.h"
 #include "structs/items.h"
 #include "util/numbers.h"
@@ -166,12 +168,14 @@ Role FieldLimitsReader::StartElement(ZQXMLBaseHandler& handler, Token token) {
   }
 }
 
+// Of what strayed before the limits, only the entries of an enumeration count.
 Role FieldLimitsReader::OpenLimits() {
-  values_ = {};
+  values_ = {.valueList = std::move(values_.valueList), .itemList = std::move(values_.itemList)};
   isOpen_ = true;
   return Role::Group([this] {
     isOpen_ = false;
     LimitsBuilder(context_, values_).Build(field_.dataType, field_.limits);
+    values_ = {};
   });
 }
 
