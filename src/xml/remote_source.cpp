@@ -12,6 +12,7 @@ namespace zqxml {
 namespace {
 
 constexpr long kMaxRedirections = 6;
+constexpr size_t kFirstReadSize = 4096;
 constexpr int kPollMilliseconds = 1000;
 
 struct CurlDeleter {
@@ -50,9 +51,13 @@ class RemoteStream final : public xercesc::BinInputStream {
   XMLFilePos curPos() const override { return position_; }
   const XMLCh* getContentType() const override { return nullptr; }
 
-  // Fills the buffer, short only at the end: Xerces guesses the encoding from its first read.
+  // Returns once that many bytes are at hand, or the document has ended.
+  void Await(size_t count) {
+    while (received_.size() < count && isRunning_) Advance();
+  }
+
   XMLSize_t readBytes(XMLByte* buffer, XMLSize_t capacity) override {
-    while (received_.size() < capacity && isRunning_) Advance();
+    if (received_.empty()) Await(capacity);
     const size_t count = received_.copy(reinterpret_cast<char*>(buffer), capacity);
     received_.erase(0, count);
     position_ += count;
@@ -94,7 +99,12 @@ class RemoteSource final : public xercesc::InputSource {
  public:
   explicit RemoteSource(std::string url) : InputSource(url.c_str()), url_(std::move(url)) {}
 
-  xercesc::BinInputStream* makeStream() const override { return new RemoteStream(url_); }
+  // Xerces leaks when its first read throws, and wants the XML declaration from that one, so it is made here.
+  xercesc::BinInputStream* makeStream() const override {
+    auto stream = std::make_unique<RemoteStream>(url_);
+    stream->Await(kFirstReadSize);
+    return stream.release();
+  }
 
  private:
   std::string url_;

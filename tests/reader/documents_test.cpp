@@ -68,8 +68,8 @@ TEST(Documents, ComeFromFilesAndUrlsAsFromMemory) {
   EXPECT_EQ(parsed.ParsedNames(), names);
   EXPECT_EQ(parsed.Parse(OneShotServer(ok + Nest("root", Repeat("<image/>", 50'000))).Input()), 0);
   EXPECT_EQ(parsed.items->count, 50'000);
-  EXPECT_EQ(parsed.Parse(OneShotServer("HTTP/1.0 200 OK\r\nContent-Length: 99\r\n\r\n<form/>").Input()),
-            ZQ_MSG_XML_FAILURE);
+  const std::string cutShort = "HTTP/1.0 200 OK\r\nContent-Length: 999999\r\n\r\n<form/>" + Repeat(" ", 500'000);
+  EXPECT_EQ(parsed.Parse(OneShotServer(cutShort).Input()), ZQ_MSG_XML_FAILURE);
   EXPECT_EQ(parsed.Parse(OneShotServer("HTTP/1.0 404 Not Found\r\n\r\n<form/>").Input()), ZQ_MSG_XML_FAILURE);
   EXPECT_EQ(parsed.Parse(OneShotServer(ok + ReadData("reader/version_7.xml")).Input()), ZQ_MSG_ELEMENT_NOT_ALLOWED)
       << "a URL is not migrated";
