@@ -11,8 +11,6 @@ namespace zqxml::test {
 
 Parsed::Parsed(const std::string& text) { ExpectSuccess(Parse(text)); }
 
-Parsed::~Parsed() { FreeZQXMLParsedStreamInternal(&stream, 0); }
-
 uint32_t Parsed::Parse(const ZQXMLInputDoc& input, const ZQStructItemList* selection) {
   FreeZQXMLParsedStreamInternal(&stream, 0);
   Release(*items);

@@ -14,13 +14,10 @@
 namespace zqxml::test {
 
 // A parser handle, and the outcome of the last document that it parsed.
-class Parsed {
+class Parsed : public ParsedDefinitions {
  public:
   Parsed() = default;
   explicit Parsed(const std::string& text);  // Which must parse.
-  Parsed(const Parsed&) = delete;
-  Parsed& operator=(const Parsed&) = delete;
-  ~Parsed();
 
   // These return the number of the failure, or 0.
   uint32_t Parse(const ZQXMLInputDoc& input, const ZQStructItemList* selection = nullptr);
@@ -45,9 +42,6 @@ class Parsed {
   Owned<DSOPoolRecord> Pool(const char* name = "");
 
   Parser handle;
-  ZQXMLParsedStream stream{};
-  Owned<ZQStructItemList> items;
-  Owned<ZQNameList> applicationNames;
   Owned<ZQObjectNameList> listed;
   Status status;
   uint32_t docVersion = UINT32_MAX;  // From the last getter.

@@ -26,6 +26,7 @@ class Parser {
 
 // All that a parse hands out.
 struct ParsedDefinitions {
+  ParsedDefinitions() = default;
   explicit ParsedDefinitions(const ZQXMLInputDoc& input, const ZQStructItemList* selection = nullptr);
   ParsedDefinitions(const ParsedDefinitions&) = delete;
   ParsedDefinitions& operator=(const ParsedDefinitions&) = delete;
