@@ -1,6 +1,7 @@
 #include "reader/form/view.h"
 
 #include <cstdint>
+#include <set>
 #include <string_view>
 #include <unordered_set>
 
@@ -32,7 +33,7 @@ void KeepViewsNamed(const ZQNameList& viewNames, VUIRecord& vui) {
   for (const auto& name : Items(viewNames)) names.insert(TextOf(name));
   KeepOnly(vui.views, [&](const ZQViewStruct& view) { return names.contains(TextOf(view.viewName)); });
 
-  std::unordered_set<uint32_t> ids;
+  std::set<uint32_t> ids;  // Not hashed: the document could choose ids that all collide.
   for (const ZQViewStruct& view : Items(vui.views)) ids.insert(view.viewId);
   for (ZQFieldStruct& field : Items(vui.fields)) {
     KeepOnly(field.displayInstanceList,
