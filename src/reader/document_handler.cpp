@@ -17,10 +17,10 @@ Role ZQXMLDocumentHandler::OpenRoot() {
   });
 }
 
+// A nameless application inside another goes by the name of that one.
 Role ZQXMLDocumentHandler::OpenApplication() {
-  if (const auto name = context_.OnlyAttribute(Token::name)) {
-    applicationName_ = CutText(*name, kMaxApplicationNameLength);
-  }
+  const std::string name = context_.OnlyAttribute(Token::name).value_or("");
+  if (!name.empty()) applicationName_ = CutText(name, kMaxApplicationNameLength);
   return Role::Group([this] { applicationName_.clear(); });
 }
 

@@ -98,6 +98,11 @@ TEST(Getters, FindTheFirstObjectOfThatNameAndApplication) {
   EXPECT_EQ(Show(status.count, parsed.status.Number(), parsed.status.AppendedText()), "2 8836 ");
 }
 
+TEST(Applications, NameTheirObjectsUntilOneOfThemEnds) {
+  const Parsed parsed(Nest("root/application name='A'", Nest("application name=''/form") + "<form/>"));
+  EXPECT_THAT(parsed.ParsedNames(), ElementsAre("A/", "/"));
+}
+
 TEST(Listing, ChecksOnlyWhatItLists) {
   Parsed parsed;
   ASSERT_EQ(parsed.List(Nest("form/formName", "F")), 0);

@@ -315,8 +315,8 @@ TEST(Reader, Menus) {
                  {Nest("menu/characterMenu", item("a", item("b")) + item("c")), "[a[b], c]"},
                  {Nest("menu/characterMenu", Nest("menuItems", item("a")) + item("b")), "[a, b]"},
                  {Nest("menu/characterMenu/menuItem",
-                       Nest("menuItems", item("a")) + Nest("menuItems", item("b")) + Nest("itemLabel", "c")),
-                  "[c[b]]"},
+                       item("a") + Nest("menuItems", item("b")) + "<menuItems/>" + Nest("itemLabel", "c")),
+                  "[c[a, b]]"},
              });
 }
 

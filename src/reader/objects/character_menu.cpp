@@ -38,9 +38,9 @@ Role ZQXMLMenuCharHandler::OpenItem() {
   });
 }
 
-// Gives an item a menu, even an empty one, in place of any it had. At the top level it is only a wrapper.
+// A wrapper, but inside an item it gives that item a menu even when it is empty.
 Role ZQXMLMenuCharHandler::OpenItemList() {
-  if (!openItems_.empty()) Release(ChildItems());
+  if (!openItems_.empty()) ChildItems();
   return Role::Group();
 }
 
