@@ -74,11 +74,13 @@ uint32_t ParseXMLDocument(ZQXMLParserHandle* handle, const ZQXMLInputDoc* in, co
   EmptyOutputs(stream, items, applicationNames);
   return GuardedAfresh(status, [&] {
     auto objects = ParseObjects(BlockOfHandle(handle), in, Selection(selection), status);
-    auto itemList = items != nullptr ? objects->ListItems() : Owned<ZQStructItemList>();
+    Owned<ZQStructItemList> itemList;
+    Owned<ZQNameList> nameList;
+    objects->BuildParsedItemLists(*itemList, *nameList);
 
-    // The last step that can fail, so that the caller gets all or nothing.
-    if (applicationNames != nullptr) *applicationNames = objects->ListApplicationNames().Take();
+    // Nothing below can fail, so the caller gets all or nothing.
     if (items != nullptr) *items = itemList.Take();
+    if (applicationNames != nullptr) *applicationNames = nameList.Take();
     if (stream != nullptr && !objects->IsEmpty()) stream->first = objects.release();
   });
 }

@@ -27,7 +27,7 @@ void DescribeObject(const ParsedObjectRecord& record, ZQStructItem& item) {
 
 }  // namespace
 
-void ParsedObjects::PruneDroppedRecord() {
+void ParsedObjects::PruneDroppedRecords() {
   if (!records_.empty() && records_.back()->objectType == ZQ_OBJECT_NONE) records_.pop_back();
 }
 
@@ -39,16 +39,10 @@ void ParsedObjects::BuildIndex() {
   }
 }
 
-Owned<ZQStructItemList> ParsedObjects::ListItems() const {
-  Owned<ZQStructItemList> items;
-  FillList(*items, records_, [](const auto& record, ZQStructItem& item) { DescribeObject(*record, item); });
-  return items;
-}
-
-Owned<ZQNameList> ParsedObjects::ListApplicationNames() const {
-  Owned<ZQNameList> names;
-  FillList(*names, records_, [](const auto& record, auto& name) { CopyBounded(name, record->applicationName); });
-  return names;
+void ParsedObjects::BuildParsedItemLists(ZQStructItemList& items, ZQNameList& applicationNames) const {
+  FillList(items, records_, [](const auto& record, ZQStructItem& item) { DescribeObject(*record, item); });
+  FillList(applicationNames, records_,
+           [](const auto& record, auto& name) { CopyBounded(name, record->applicationName); });
 }
 
 }  // namespace zqxml

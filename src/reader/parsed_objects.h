@@ -31,15 +31,15 @@ class ParsedObjects {
  public:
   template <class Payload>
   ParsedObject<Payload>& NewParsedObject(std::string_view applicationName) {
-    PruneDroppedRecord();
+    PruneDroppedRecords();
     auto object = std::make_unique<ParsedObject<Payload>>();
     object->objectType = Payload::kType;
     object->applicationName = applicationName;
     return static_cast<ParsedObject<Payload>&>(*records_.emplace_back(std::move(object)));
   }
 
-  // Removes the last record if the selection turned it down. No other record can be such a one.
-  void PruneDroppedRecord();
+  // Removes what the selection turned down. As it runs before each new object, that can only be the last record.
+  void PruneDroppedRecords();
 
   // To be called once, when the document has been read.
   void BuildIndex();
@@ -53,9 +53,8 @@ class ParsedObjects {
 
   bool IsEmpty() const { return records_.empty(); }
 
-  // Both have one item for each record.
-  Owned<ZQStructItemList> ListItems() const;
-  Owned<ZQNameList> ListApplicationNames() const;
+  // Fills two empty lists with one item for each record. After a failure they are still to be released.
+  void BuildParsedItemLists(ZQStructItemList& items, ZQNameList& applicationNames) const;
 
  private:
   std::vector<std::unique_ptr<ParsedObjectRecord>> records_;

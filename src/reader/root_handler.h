@@ -23,7 +23,7 @@ class ZQXMLRootHandler final : public ZQXMLDocumentHandler {
   Role Object(Arguments... arguments);
 
   // Without "root", an unwanted last object stays in the stream as a record of no type. Callers may rely on that.
-  void EndRoot() override { objects_.PruneDroppedRecord(); }
+  void EndRoot() override { objects_.PruneDroppedRecords(); }
 
   ParsedObjects& objects_;
   const Selection& selection_;
