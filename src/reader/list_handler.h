@@ -45,6 +45,11 @@ class DraftListHandler : public ListHandler<List> {
  protected:
   Role OpenDraft() {
     Release(*draft_);
+    return ContinueDraft();
+  }
+
+  // Keeps what was read since the previous item.
+  Role ContinueDraft() {
     return Role::Group([this] {
       CompleteDraft();
       ItemOf<List>& item = AppendItem(this->result_);
@@ -66,15 +71,14 @@ class PendingItems {
   Item& Last() { return Items(*items_).back(); }
   bool IsEmpty() const { return items_->count == 0; }
 
-  // The role of the list's element.
+  // The role of the list's element. It replaces an earlier list.
   template <class List>
   Role AsItemsOf(List& list) {
+    Replace(list, {});
     return Role::Group([this, &list] {
-      auto [count, array] = CountAndArray(list);
+      if (IsEmpty()) return;  // Keeps what a list element inside this one has taken.
       ShrinkToFit(*items_);
-      std::swap(count, items_->count);
-      std::swap(array, items_->items);
-      Release(*items_);
+      Replace(list, std::move(items_));
     });
   }
 
@@ -83,6 +87,13 @@ class PendingItems {
     uint32_t count;
     Item* items;
   };
+
+  template <class List>
+  static void Replace(List& list, Owned<Array> items) {
+    auto [count, array] = CountAndArray(list);
+    std::swap(count, items->count);
+    std::swap(array, items->items);
+  }
 
   Owned<Array> items_;
 };

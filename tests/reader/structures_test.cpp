@@ -62,8 +62,17 @@ TEST(Reader, Values) {
           {"<integerValue>1</integerValue><integerValue>2</integerValue>", "2(2)"},
           {"<characterValue>c</characterValue><byteList/><nullValue/>", "null"},
           {"<integerValue>1</integerValue><bytes>YQ</bytes><code>c</code><fileName>f</fileName><coordinate/>", "2(1)"},
-          {"stray<currency><currencyValue>1<realValue>2</realValue>3</currencyValue></currency>", "3(2)"},
+          {"stray<currency><currencyValue>1<realValue>2</realValue>3</currencyValue></currency>", "12(1  0)"},
+          {"<attachmentName>n</attachmentName><attachmentValue/><fileName>f</fileName>", "11(n 0 0 1 f)"},
+          {"<bytes>YQ</bytes><byteList type='GIF'/>", "9(9 -)"},
+          {Nest("coordinateList/coordinate/X", "1") + Nest("coordinateList/coordinate/X", "2"), "41([2 0])"},
       });
+}
+
+TEST(Reader, APropertyTakesAStrayValueButNoStrayTag) {
+  const auto show = [](Parsed& parsed) { return Show(parsed.Filter()->head.objectProperties); };
+  ExpectRead("filter/objectProperties", show,
+             {{"<tag>1</tag>" + Integer(5) + "<property/><property/>" + Nest("value/diaryValue"), "[0 2(5), 0 null]"}});
 }
 
 TEST(Reader, Operands) {
@@ -120,6 +129,7 @@ TEST(Reader, AssignmentSources) {
                     Nest("functionParameterList", "<functionParameter/>" + Nest("functionParameter/function", list))),
            "5(48 [none, 5(0 [3(a)])])"},
           {Nest("function", list + "<functionParameterList/>"), "5(0 [])"},
+          {Nest("function/functionParameterList", list), "5(0 [3(a)])"},
           {"<dde><topic>t</topic></dde>", "6(- t - 0 - -)"},
           {Nest("sql", "<serverName>s</serverName><sqlCommand>c</sqlCommand><valueIndex>2</valueIndex>" + options),
            "7(s c 2 4 7)"},
@@ -334,6 +344,7 @@ TEST(Reader, TextsAndRepeatedElements) {
                  {twice("owner") + twice("helpText") + twice("runIfQualification/not/fieldID") +
                       twice("workflowConnect/formName") + Nest("escalationTime", twice("interval")),
                   "2 2 not(field2) [2] 1 2"},
+                 {Nest("escalationTime/daysOfMonth", "+1 03"), " - none - 2 5"},
                  {Nest("owner", Repeat("a", 253) + "ü"), Repeat("a", 253) + " - none - 0 0"},
                  {"<helpText>a<owner>b</owner>c</helpText>", "b a none - 0 0"},
                  {Nest("helpText", wide), " " + wide + " none - 0 0"},

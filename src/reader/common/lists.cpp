@@ -6,7 +6,7 @@ namespace zqxml {
 
 Role ZQXMLPropListHandler::StartElement(Token token) {
   switch (token) {
-    case Token::property: return OpenDraft();
+    case Token::property: draft_->tag = 0; return ContinueDraft();
     case Token::tag: return AsNumber(draft_->tag);
     case Token::value: return Child<ZQXMLValueHandler>(draft_->value);
     default: return Role::Refused();

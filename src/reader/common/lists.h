@@ -5,6 +5,7 @@
 
 namespace zqxml {
 
+// A value that stands outside any property goes to the next one; such a tag does not.
 class ZQXMLPropListHandler final : public DraftListHandler<ZQPropList> {
  public:
   using DraftListHandler::DraftListHandler;

@@ -15,7 +15,8 @@ Role AsNumberMask(uint32_t& mask) {
     mask = 0;
     for (size_t start = text.find_first_not_of(kXmlWhiteSpace); start != std::string_view::npos;) {
       const size_t end = text.find_first_of(kXmlWhiteSpace, start);
-      const std::string_view word = text.substr(start, end - start);
+      std::string_view word = text.substr(start, end - start);
+      if (word.starts_with('+')) word.remove_prefix(1);
       uint32_t number = 0;
       const auto [rest, error] = std::from_chars(word.begin(), word.end(), number);
       const uint32_t bit = number - kFirst;

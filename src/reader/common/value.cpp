@@ -5,28 +5,23 @@
 namespace zqxml {
 namespace {
 
-Role StartAttachmentElement(Token token, ZQAttachment& attachment) {
-  if (token == Token::attachmentName) return AsText(attachment.name);
-
-  ZQAttachLocation& location = attachment.location;
-  Release(location);
-  location.locType = token == Token::fileName ? ZQ_LOCATION_FILE : ZQ_LOCATION_BUFFER;
-  return token == Token::fileName ? AsText(location.fileName) : AsBytes(location.buffer.size, location.buffer.data);
+// The draft stays the owner until the block exists.
+template <class Block>
+Block& MoveInto(Block*& member, Owned<Block>& draft) {
+  Block& block = BlockOf(member);
+  block = draft.Take();
+  return block;
 }
 
-Role StartCurrencyElement(Token token, ZQCurrencyStruct& currency) {
-  switch (token) {
-    case Token::currencyValue: return AsText(currency.value);
-    case Token::code: return AsText(currency.currencyCode);
-    default: return AsNumber(currency.conversionDate);
-  }
+void DefaultToEmpty(char*& text) {
+  if (text == nullptr) text = DuplicateText("");
 }
 
 }  // namespace
 
 Role ZQXMLValueHandler::StartElement(Token token) {
   switch (token) {
-    case Token::nullValue: Become(ZQ_DATA_TYPE_NULL); return Role::Group();
+    case Token::nullValue: return Role::Group([this] { Become(ZQ_DATA_TYPE_NULL); });
     case Token::keywordValue: return AsNumber(Become(ZQ_DATA_TYPE_KEYWORD).keywordValue);
     case Token::integerValue: return AsNumber(Become(ZQ_DATA_TYPE_INTEGER).integerValue);
     case Token::realValue: return AsNumber(Become(ZQ_DATA_TYPE_REAL).realValue);
@@ -46,33 +41,39 @@ Role ZQXMLValueHandler::StartElement(Token token) {
     case Token::timeOfDayValue: return AsNumber(Become(ZQ_DATA_TYPE_TIME_OF_DAY).timeOfDayValue);
 
     case Token::byteList: return OpenByteList();
-    case Token::bytes:
-      return Is(ZQ_DATA_TYPE_BYTES) ? AsBytes(result_.byteList->numItems, result_.byteList->bytes) : Role::Group();
+    case Token::bytes: return AsBytes(Drafts().byteList->numItems, Drafts().byteList->bytes);
 
     case Token::attachmentValue: return OpenAttachment();
+    case Token::attachmentName: return AsText(Drafts().attachment->name);
     case Token::location: return Role::Group();
-    case Token::attachmentName:
-    case Token::fileName:
-    case Token::attachmentData:
-      return Is(ZQ_DATA_TYPE_ATTACHMENT) ? StartAttachmentElement(token, *result_.attachmentValue) : Role::Group();
+    case Token::fileName: return AsText(Locate(ZQ_LOCATION_FILE).fileName);
+    case Token::attachmentData: return AsAttachmentData();
 
-    case Token::currency: return OpenCurrency();
-    case Token::currencyValue:
-    case Token::code:
-    case Token::conversionDate:
-      return Is(ZQ_DATA_TYPE_CURRENCY) ? StartCurrencyElement(token, *result_.currency) : Role::Group();
+    case Token::currency: return OpenCompound(ZQ_DATA_TYPE_CURRENCY, Drafts().currency);
+    case Token::currencyValue: return AsText(Drafts().currency->value);
+    case Token::code: return AsText(Drafts().currency->currencyCode);
+    case Token::conversionDate: return AsNumber(Drafts().currency->conversionDate);
 
-    case Token::coordinateList: BlockOf(Become(ZQ_DATA_TYPE_COORDINATES).coordinateList); return Role::Group();
+    case Token::coordinateList: return OpenCompound(ZQ_DATA_TYPE_COORDINATES, Drafts().coordinateList);
     case Token::coordinate: return OpenCoordinate();
-    case Token::X: return AsNumber(point_.x);
-    case Token::Y: return AsNumber(point_.y);
+    case Token::X: return AsNumber(Drafts().point.x);
+    case Token::Y: return AsNumber(Drafts().point.y);
 
     default: return Role::Refused();
   }
 }
 
 void ZQXMLValueHandler::EndOwnElement() {
-  if (Is(ZQ_DATA_TYPE_BYTES)) result_.byteList->type = context_.ToEnum(EnumCategory::ByteListType, byteListType_);
+  switch (result_.dataType) {
+    case ZQ_DATA_TYPE_BYTES:
+      Drafts().byteList->type = context_.ToEnum(EnumCategory::ByteListType, Drafts().byteListType);
+      MoveInto(result_.byteList, Drafts().byteList);
+      break;
+    case ZQ_DATA_TYPE_ATTACHMENT: DefaultToEmpty(MoveInto(result_.attachmentValue, Drafts().attachment).name); break;
+    case ZQ_DATA_TYPE_CURRENCY: DefaultToEmpty(MoveInto(result_.currency, Drafts().currency).value); break;
+    case ZQ_DATA_TYPE_COORDINATES: MoveInto(result_.coordinateList, Drafts().coordinateList); break;
+    default: break;
+  }
 }
 
 ZQValueStruct& ZQXMLValueHandler::Become(ZQDataType type) {
@@ -81,15 +82,22 @@ ZQValueStruct& ZQXMLValueHandler::Become(ZQDataType type) {
   return result_;
 }
 
+template <class Block>
+Role ZQXMLValueHandler::OpenCompound(ZQDataType type, Owned<Block>& draft) {
+  if (result_.dataType == type) Release(*draft);  // A repeated element starts afresh.
+  return Role::Group([this, type] { Become(type); });
+}
+
+// Alone among the compounds, it takes no content from before its start.
 Role ZQXMLValueHandler::OpenByteList() {
-  BlockOf(Become(ZQ_DATA_TYPE_BYTES).byteList);
-  byteListType_ = LookupKeyword(context_.OnlyAttribute(Token::type).value_or(""));
-  return Role::Group();
+  Release(*Drafts().byteList);
+  Drafts().byteListType = LookupKeyword(context_.OnlyAttribute(Token::type).value_or(""));
+  return OpenCompound(ZQ_DATA_TYPE_BYTES, Drafts().byteList);
 }
 
 Role ZQXMLValueHandler::OpenAttachment() {
-  ZQAttachment& attachment = BlockOf(Become(ZQ_DATA_TYPE_ATTACHMENT).attachmentValue);
-  attachment.name = DuplicateText("");
+  Role role = OpenCompound(ZQ_DATA_TYPE_ATTACHMENT, Drafts().attachment);
+  ZQAttachment& attachment = *Drafts().attachment;
   context_.ForEachAttribute([&](const SaxAttribute& attribute) {
     switch (attribute.token) {
       case Token::originalSize: attachment.originalSize = ParseUnsigned(attribute.Text()); break;
@@ -97,20 +105,24 @@ Role ZQXMLValueHandler::OpenAttachment() {
       default: context_.Refuse(attribute);
     }
   });
-  return Role::Group();
-}
-
-Role ZQXMLValueHandler::OpenCurrency() {
-  ZQCurrencyStruct& currency = BlockOf(Become(ZQ_DATA_TYPE_CURRENCY).currency);
-  currency.value = DuplicateText("");
-  return Role::Group();
+  return role;
 }
 
 Role ZQXMLValueHandler::OpenCoordinate() {
-  point_ = {};
-  return Role::Group([this] {
-    if (Is(ZQ_DATA_TYPE_COORDINATES)) AppendItem(*result_.coordinateList) = point_;
-  });
+  Drafts().point = {};
+  return Role::Group([this] { AppendItem(*Drafts().coordinateList) = Drafts().point; });
+}
+
+ZQAttachLocation& ZQXMLValueHandler::Locate(uint32_t locType) {
+  ZQAttachLocation& location = Drafts().attachment->location;
+  Release(location);
+  location.locType = locType;
+  return location;
+}
+
+Role ZQXMLValueHandler::AsAttachmentData() {
+  ZQAttachBuffer& buffer = Locate(ZQ_LOCATION_BUFFER).buffer;
+  return AsBytes(buffer.size, buffer.data);
 }
 
 Role ZQXMLValueListHandler::StartElement(Token token) {

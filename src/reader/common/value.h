@@ -1,11 +1,23 @@
 #pragma once
 
+#include <optional>
+
 #include "reader/list_handler.h"
 #include "zqxml/values.h"
 
 namespace zqxml {
 
-// A typed value. The last typed element decides; the elements of a type other than its own are passed over.
+// The types that take several elements. Those count wherever they stand in a value, so they are gathered aside.
+struct CompoundValueDrafts {
+  Owned<ZQByteList> byteList;
+  Token byteListType = Token::Nothing;
+  Owned<ZQAttachment> attachment;
+  Owned<ZQCurrencyStruct> currency;
+  Owned<ZQCoordinateList> coordinateList;
+  ZQCoordinate point{};
+};
+
+// A typed value. The last typed element decides; the elements of other types are passed over.
 class ZQXMLValueHandler final : public Handler<ZQValueStruct> {
  public:
   using Handler::Handler;
@@ -14,14 +26,16 @@ class ZQXMLValueHandler final : public Handler<ZQValueStruct> {
 
  private:
   ZQValueStruct& Become(ZQDataType type);
+  template <class Block>
+  Role OpenCompound(ZQDataType type, Owned<Block>& draft);
   Role OpenByteList();
   Role OpenAttachment();
-  Role OpenCurrency();
   Role OpenCoordinate();
-  bool Is(ZQDataType type) const { return result_.dataType == type; }
+  ZQAttachLocation& Locate(uint32_t locType);
+  Role AsAttachmentData();
+  CompoundValueDrafts& Drafts() { return drafts_ ? *drafts_ : drafts_.emplace(); }
 
-  Token byteListType_ = Token::Nothing;
-  ZQCoordinate point_{};
+  std::optional<CompoundValueDrafts> drafts_;  // Most values do without.
 };
 
 class ZQXMLValueListHandler final : public ListHandler<ZQValueList> {
