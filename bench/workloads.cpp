@@ -73,18 +73,16 @@ void FillEntry(int32_t number, ZQEntryListFieldValueStruct& entry) {
 
 }  // namespace
 
-DefinitionWork::DefinitionWork(uint32_t formCount)
-    : text_(MakeApplication(formCount)), parsed_(MemoryInput(text_)), objects_(GetAll()) {}
+DefinitionWork::DefinitionWork(uint32_t formCount) : text_(MakeApplication(formCount)), parsed_(MemoryInput(text_)) {
+  for (const ZQStructItem& item : Items(*parsed_.items)) objects_.emplace_back(parsed_.stream, item);
+}
 
 void DefinitionWork::Parse() const { test::ParsedDefinitions(MemoryInput(text_), nullptr); }
 
 void DefinitionWork::List() const { test::ListObjects(MemoryInput(text_)); }
 
-std::vector<Object> DefinitionWork::GetAll() const {
-  std::vector<Object> objects;
-  objects.reserve(parsed_.items->count);
-  for (const ZQStructItem& item : Items(*parsed_.items)) objects.emplace_back(parsed_.stream, item);
-  return objects;
+void DefinitionWork::GetAll() const {
+  for (const ZQStructItem& item : Items(*parsed_.items)) Object(parsed_.stream, item);
 }
 
 void DefinitionWork::Write() const {

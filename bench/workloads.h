@@ -19,7 +19,7 @@ class DefinitionWork {
 
   void Parse() const;
   void List() const;
-  std::vector<Object> GetAll() const;
+  void GetAll() const;
   void Write() const;
 
  private:
