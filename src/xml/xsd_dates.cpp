@@ -8,6 +8,7 @@
 #include "util/calendar.h"
 #include "util/exception.h"
 #include "util/numbers.h"
+#include "util/time_zone.h"
 #include "zqutl/local_time.h"
 
 namespace zqxml {
@@ -122,17 +123,9 @@ std::string CompleteDate(Token xsdType, std::string_view part) {
 
 }  // namespace
 
-int32_t GetTimeZoneOffset(uint32_t time) {
-  const std::optional<std::tm> fields = BreakDownLocalTime(time);
-  if (!fields) return 0;
-  const DateTime local = {
-      {fields->tm_year + 1900, fields->tm_mon + 1, fields->tm_mday}, fields->tm_hour, fields->tm_min, fields->tm_sec};
-  return static_cast<int32_t>((local.Seconds() - time) / kMinute * kMinute);
-}
-
 std::string FormatXsdDateTime(uint32_t time) {
   if (time == kNoTime) time = 0;
-  const int32_t offset = GetTimeZoneOffset(time);
+  const int32_t offset = RememberedTimeZoneOffset(time);
   const int64_t localSeconds = int64_t{kDayNumberOf1970} * kDay + time + offset;
   return FormatDateString(static_cast<uint32_t>(localSeconds / kDay)) + 'T' +
          FormatTimeAndZone(static_cast<int32_t>(localSeconds % kDay), offset);

@@ -10,9 +10,6 @@
 
 namespace zqxml {
 
-// Seconds east of UTC in the process's time zone at that instant, in whole minutes as a zone suffix can say it.
-int32_t GetTimeZoneOffset(uint32_t time);
-
 // Local time with its zone. 0xFFFFFFFF, the server's "no time", is written as 0.
 std::string FormatXsdDateTime(uint32_t time);
 
