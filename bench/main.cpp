@@ -1,10 +1,13 @@
 // Times each case beside its baseline, and ends with one line for each ratio that the README lists.
 #include <malloc.h>
+#include <sched.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <latch>
 #include <map>
 #include <thread>
 
@@ -44,12 +47,30 @@ void AddCase(const std::string& name, const std::function<void()>& work) {
       ->Unit(benchmark::kMillisecond);
 }
 
+// The scheduler can take longer to spread new threads than a case lasts. Counts among the processors that are allowed.
+void MoveToProcessor(int number) {
+  cpu_set_t processors;
+  if (sched_getaffinity(0, sizeof processors, &processors) != 0) return;
+  number %= CPU_COUNT(&processors);
+  for (size_t processor = 0; processor < CPU_SETSIZE; ++processor) {
+    if (CPU_ISSET(processor, &processors) && number-- != 0) CPU_CLR(processor, &processors);
+  }
+  sched_setaffinity(0, sizeof processors, &processors);
+}
+
 // Every thread does the whole work, so perfect scaling leaves the time as it is.
 void AddThreadCases(const std::string& name, const std::function<void()>& work) {
   for (const int count : {1, kThreads}) {
     AddCase(name + " on " + std::to_string(count), [=] {
+      std::latch placed(count);
       std::vector<std::jthread> threads;
-      for (int i = 0; i < count; ++i) threads.emplace_back(work);
+      for (int i = 0; i < count; ++i) {
+        threads.emplace_back([&, i] {
+          MoveToProcessor(i);
+          placed.arrive_and_wait();
+          work();
+        });
+      }
     });
   }
 }
@@ -77,6 +98,7 @@ class BestTimes : public benchmark::ConsoleReporter {
   }
 
   double Ratio(const std::string& name, const std::string& baseline) const {
+    if (!times_.contains(name) || !times_.contains(baseline)) throw std::runtime_error("The ratios need every case.");
     return times_.at(name) / times_.at(baseline);
   }
 
@@ -107,10 +129,17 @@ double MemoryRatio(const std::string& text) {
   return (PeakResidentBytes() - before) / static_cast<double>(text.size());
 }
 
+// Left alone, the heap keeps the pages of a small case but returns those of a large one, which then never runs warm.
+void KeepHeapWarm() {
+  mallopt(M_TRIM_THRESHOLD, INT_MAX);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);  // The most that it takes.
+}
+
 void Run() {
   test::Check(InitXMLParser);
   const DefinitionWork definitions(kForms);
   const double memory = MemoryRatio(definitions.Text());
+  KeepHeapWarm();
   const DefinitionWork fewDefinitions(kForms / kGrowth);
   const EntryWork entries(kEntries);
   const EntryWork fewEntries(kEntries / kGrowth);

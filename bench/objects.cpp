@@ -42,6 +42,7 @@ Object::Object(const ZQXMLParsedStream& stream, const ZQStructItem& item) : type
 
 void Object::GrowTo(uint32_t count) {
   RepeatItems(*fields_, count);
+  for (uint32_t i = 0; i < fields_->count; ++i) fields_->items[i].modifiedDate -= i * 1000003;  // Over two years.
   RepeatItems(*filterActions_, count);
   RepeatItems(*linkActions_, count);
 }
