@@ -37,6 +37,13 @@ TEST(Serializer, LaysElementsOutByTheirFirstChild) {
             "\t</top>\n");
 }
 
+TEST(Serializer, ADocumentNodeAlwaysDeclaresLatin1) {
+  Node element = {.kind = NodeKind::Element, .name = "a"};
+  ZQGNString text;
+  SerializeDOMNode(0, {.kind = NodeKind::Document, .firstChild = &element}, text);
+  EXPECT_EQ(text.GetString(), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<a/>\n");
+}
+
 TEST(Serializer, EscapesWhatAParserWouldChange) {
   Tree tree;
   const Element element(tree, "a");
