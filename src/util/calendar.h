@@ -14,6 +14,7 @@ struct CalendarDate {
   int32_t month;
   int32_t day;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): it means the 0 in the generated comparison.
   auto operator<=>(const CalendarDate&) const = default;
 };
 
