@@ -65,4 +65,4 @@ ScopedTimeZone::~ScopedTimeZone() { SetTimeZone("UTC0"); }
 
 // The C library's newlocale never frees its copy of LOCPATH, which only these tests set.
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:__argz_add_sep"; }
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:argz_add_sep"; }
