@@ -7,11 +7,6 @@
 #include "xml/parsers.h"
 
 namespace zqxml {
-namespace {
-
-bool IsHighSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xD800; }
-
-}  // namespace
 
 ZQXMLDocumentParser::ZQXMLDocumentParser(xercesc::SAX2XMLReader& reader, ZQStatusList* status)
     : reader_(reader), status_(status) {

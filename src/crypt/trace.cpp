@@ -10,6 +10,7 @@
 
 #include "util/numbers.h"
 #include "util/unload.h"
+#include "zqutl/local_time.h"
 
 namespace zqxml {
 namespace {
@@ -17,10 +18,7 @@ namespace {
 constexpr uint32_t kDefaultLevel = 3;
 constexpr uint32_t kAlwaysInLevel = 19;
 
-tm CryptoLocalTime(time_t seconds) {
-  tm fields{};
-  return localtime_r(&seconds, &fields) ? fields : tm{};
-}
+tm CryptoLocalTime() { return BreakDownLocalTime(GetCurrentSeconds()).value_or(tm{}); }
 
 // Has no destructor, since threads of the host may still trace while the process exits.
 class TraceFile {
@@ -55,7 +53,7 @@ class TraceFile {
 
  private:
   void WriteStamp() {
-    const tm now = CryptoLocalTime(std::time(nullptr));
+    const tm now = CryptoLocalTime();
     char stamp[31];
     if (std::strftime(stamp, sizeof stamp, "%a %b %d %Y %H:%M:%S", &now) == 0) stamp[0] = '\0';
     std::fprintf(file_, "%s (%d:%ld) ", stamp, getpid(), static_cast<long>(gettid()));

@@ -124,7 +124,7 @@ void ReadValue(ZQDataType dataType, Content content, ZQValueStruct& value) {
 
 void ReadField(const DomElement& field, ZQFieldValueList& values) {
   const uint32_t fieldId = NumberAttribute(field, u"id").value_or(0);
-  if (fieldId == kStatusHistoryFieldId) return;
+  if (fieldId == kStatusHistoryFieldId) return;  // Only the server sets it.
   ZQFieldValue& item = AppendItem(values);
   item.fieldId = fieldId;
   ReadValue(DataTypeOf(field), FindContent(field), item.value);

@@ -8,9 +8,6 @@
 
 namespace zqxml {
 
-// It is written item by item, and never read back: only the server sets it.
-inline constexpr uint32_t kStatusHistoryFieldId = 15;
-
 struct FieldType {
   ZQDataType dataType;
   std::string_view word;

@@ -113,8 +113,7 @@ void WriteEntryFieldValueList(CallWriter& call, const ZQEntryListFieldValueList&
 
 void ReadEntryWithFields(const DomElement& element, ZQEntryListFieldValueStruct& entry) {
   ReadIdAttribute(element, entry.entryId);
-  entry.values = NewZeroed<ZQFieldValueList>();
-  ReadEntryValues(element, *entry.values);
+  ReadEntryValues(element, BlockOf(entry.values));
 }
 
 void ReadEntryFieldValueList(CallReader& call, ZQEntryListFieldValueList* entries) {

@@ -19,13 +19,6 @@ uint32_t Deeper(uint32_t depth) {
   return depth + 1;
 }
 
-// The tree owns each block before it is filled.
-template <class Block>
-Block& Attach(Block*& pointer) {
-  pointer = NewZeroed<Block>();
-  return *pointer;
-}
-
 void ReadQueryValue(const DomElement& element, uint32_t outerDepth, ZQQueryValueStruct& query) {
   const uint32_t depth = Deeper(outerDepth);
   for (const DomElement& child : ChildElements(element)) {
@@ -38,7 +31,7 @@ void ReadQueryValue(const DomElement& element, uint32_t outerDepth, ZQQueryValue
         break;
       case Token::queryQualification:
         Release(query.queryQualification);
-        ReadQualifierElement(child, depth, Attach(query.queryQualification));
+        ReadQualifierElement(child, depth, BlockOf(query.queryQualification));
         break;
       case Token::valueFieldID:
         query.valueFieldId = RequireUnsigned(child);
@@ -108,7 +101,7 @@ void ReadOperandContent(const DomElement& element, uint32_t depth, ZQFieldValueO
       ReadValueList(element, operand.valueList);
       break;
     case ZQ_OPERAND_ARITHMETIC:
-      ReadArithmetic(element, depth, Attach(operand.arithmeticOperation));
+      ReadArithmetic(element, depth, BlockOf(operand.arithmeticOperation));
       break;
     case ZQ_OPERAND_STATUS_HISTORY:
       ReadStatusHistoryValue(element, operand.statusHistoryValue);
@@ -117,13 +110,13 @@ void ReadOperandContent(const DomElement& element, uint32_t depth, ZQFieldValueO
       operand.variable = static_cast<uint32_t>(RequireSigned(element));
       break;
     case ZQ_OPERAND_QUERY_VALUE:
-      ReadQueryValue(element, depth, Attach(operand.queryValue));
+      ReadQueryValue(element, depth, BlockOf(operand.queryValue));
       break;
     case ZQ_OPERAND_CURRENCY_PART:
     case ZQ_OPERAND_CURRENCY_PART_TRANSACTION:
     case ZQ_OPERAND_CURRENCY_PART_DATABASE:
     case ZQ_OPERAND_CURRENCY_PART_CURRENT:
-      ReadCurrencyPart(element, Attach(operand.currencyPart));
+      ReadCurrencyPart(element, BlockOf(operand.currencyPart));
       break;
     default:
       operand.fieldId = RequireUnsigned(element);
@@ -150,8 +143,8 @@ void Restart(ZQQualifierStruct& node, ZQQualifierOperation operation) {
 void ReadAndOr(const DomElement& element, ZQQualifierOperation operation, uint32_t depth, ZQQualifierStruct& node) {
   const DomElement& left = RequireChild(element, u"left");
   Restart(node, operation);
-  Attach(node.left);
-  Attach(node.right);
+  BlockOf(node.left);
+  BlockOf(node.right);
   ReadQualifierElement(left, depth, *node.left);
   ReadQualifierElement(RequireChild(element, u"right"), depth, *node.right);
 }
@@ -174,11 +167,11 @@ void ReadQualifierElement(const DomElement& element, uint32_t outerDepth, ZQQual
         break;
       case Token::not_:
         Restart(node, ZQ_QUALIFIER_NOT);
-        ReadQualifierElement(child, depth, Attach(node.operand));
+        ReadQualifierElement(child, depth, BlockOf(node.operand));
         break;
       case Token::relationalOperation:
         Restart(node, ZQ_QUALIFIER_REL_OP);
-        ReadComparison(child, depth, Attach(node.relOp));
+        ReadComparison(child, depth, BlockOf(node.relOp));
         break;
       case Token::fieldID:
         Restart(node, ZQ_QUALIFIER_FIELD);

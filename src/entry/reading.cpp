@@ -29,9 +29,7 @@ std::optional<uint32_t> NumberAttribute(const DomElement& element, const char16_
 }
 
 void ReadBase64(const DomElement& element, uint32_t& size, uint8_t*& data) {
-  DecodedBytes bytes = Base64Decode(JoinedText(element));
-  size = bytes.size;
-  if (size != 0) data = bytes.data.release();
+  Base64DecodeInto(JoinedText(element), size, data);
 }
 
 }  // namespace zqxml

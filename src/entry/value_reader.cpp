@@ -61,14 +61,12 @@ void ReadCoordinate(const DomElement& element, ZQCoordinate& point) {
 }
 
 void ReadCoordinateList(const DomElement& element, ZQValueStruct& value) {
-  value.coordinateList = NewZeroed<ZQCoordinateList>();
-  ReadNamedChildren(element, Token::coordinate, *value.coordinateList, ReadCoordinate);
+  ReadNamedChildren(element, Token::coordinate, BlockOf(value.coordinateList), ReadCoordinate);
 }
 
 template <class Block>
 void Read(const DomElement& element, Block*& block) {
-  block = NewZeroed<Block>();
-  Read(element, *block);
+  Read(element, BlockOf(block));
 }
 
 // Reads a member of the value's union in the way that its type asks for.

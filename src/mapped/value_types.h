@@ -10,7 +10,6 @@
 
 namespace zqxml {
 
-inline constexpr uint32_t kStatusHistoryFieldId = 15;
 inline constexpr uint32_t kPasswordFieldId = 102;
 inline constexpr uint32_t kSecondPasswordFieldId = 123;  // Encrypted on output only.
 

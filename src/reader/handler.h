@@ -70,11 +70,4 @@ class Handler : public ZQXMLBaseHandler {
   Result& result_;
 };
 
-// The block that a member points to, made on first use.
-template <class Block>
-Block& BlockOf(Block*& member) {
-  if (member == nullptr) member = NewZeroed<Block>();
-  return *member;
-}
-
 }  // namespace zqxml

@@ -35,12 +35,7 @@ Role AsText(char*& target) {
 }
 
 Role AsBytes(uint32_t& count, uint8_t*& bytes) {
-  return Role::Leaf([&count, &bytes](std::string_view text) {
-    DecodedBytes decoded = Base64Decode(text);
-    std::free(bytes);
-    count = decoded.size;
-    bytes = count > 0 ? decoded.data.release() : nullptr;
-  });
+  return Role::Leaf([&count, &bytes](std::string_view text) { Base64DecodeInto(text, count, bytes); });
 }
 
 Role AsKeyword(uint32_t& target, EnumCategory category) {

@@ -40,6 +40,13 @@ template <class T>
   return NewZeroedArray<T>(1);
 }
 
+// The block that a member points to, made on first use. The structure owns it before it is filled.
+template <class Block>
+Block& BlockOf(Block*& member) {
+  if (member == nullptr) member = NewZeroed<Block>();
+  return *member;
+}
+
 // Unlike assigning {}, this reaches every byte of a union. It releases nothing.
 template <class T>
 void SetToZero(T& structure) noexcept {

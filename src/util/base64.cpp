@@ -65,4 +65,11 @@ DecodedBytes Base64Decode(std::string_view text) {
   return decoded;
 }
 
+void Base64DecodeInto(std::string_view text, uint32_t& count, uint8_t*& bytes) {
+  DecodedBytes decoded = Base64Decode(text);
+  std::free(bytes);
+  count = decoded.size;
+  bytes = count > 0 ? decoded.data.release() : nullptr;
+}
+
 }  // namespace zqxml

@@ -9,8 +9,7 @@
 
 namespace zqxml {
 
-// Decoded bytes on the C heap, ready to be handed to an API structure. A zero byte follows them, so data is never
-// null; a structure whose count is 0 must not be given it.
+// Decoded bytes on the C heap. A zero byte follows them, so data is never null.
 struct DecodedBytes {
   HeapPtr<uint8_t> data;
   uint32_t size = 0;
@@ -25,5 +24,8 @@ std::string Base64EncodeLines(std::span<const uint8_t> bytes);
 
 // Skips whatever is not in the alphabet, so no text is malformed.
 DecodedBytes Base64Decode(std::string_view text);
+
+// Replaces the bytes that an API structure owns. Without any the array is null, since a count of 0 frees nothing.
+void Base64DecodeInto(std::string_view text, uint32_t& count, uint8_t*& bytes);
 
 }  // namespace zqxml

@@ -8,6 +8,9 @@
 
 namespace zqxml {
 
+// The field whose character value is an entry's status history.
+inline constexpr uint32_t kStatusHistoryFieldId = 15;
+
 inline constexpr char kPartSeparator = '\x04';
 inline constexpr char kItemTerminator = '\x03';
 

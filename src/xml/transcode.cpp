@@ -74,9 +74,9 @@ char32_t TakeUtf8(std::string_view& local) {
 
 // A surrogate without its partner comes out as it is.
 char32_t TakeUtf16(std::u16string_view& text) {
-  const char32_t first = text.front();
+  const char16_t first = text.front();
   text.remove_prefix(1);
-  if (!IsSurrogate(first) || first >= kFirstLowSurrogate || text.empty()) return first;
+  if (!IsHighSurrogate(first) || text.empty()) return first;
   const char32_t second = text.front();
   if (!IsSurrogate(second) || second < kFirstLowSurrogate) return first;
   text.remove_prefix(1);

@@ -18,6 +18,9 @@ constexpr char32_t RestoreControlChar(char32_t c) {
   return IsForbiddenControlChar(c - kControlCharOffset) ? c - kControlCharOffset : c;
 }
 
+// The first of the two UTF-16 units of a character beyond U+FFFF.
+constexpr bool IsHighSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xD800; }
+
 // A string of the XML libraries; null is empty.
 inline std::u16string_view ViewOf(const char16_t* text) { return text == nullptr ? u"" : text; }
 
