@@ -85,11 +85,12 @@ uint32_t AppendStatus(ZQStatusList* list, uint32_t messageType, Message message,
 
 void FreeZQStatusList(ZQStatusList* list, uint8_t freeSelf) {
   if (list == nullptr) return;
-  for (uint32_t i = 0; i < list->count; ++i) {
+  // A caller's list may hold a count and no entries.
+  for (uint32_t i = 0; list->entries != nullptr && i < list->count; ++i) {
     std::free(list->entries[i].messageText);
     std::free(list->entries[i].appendedText);
   }
-  if (list->count != 0) std::free(list->entries);
+  std::free(list->entries);
   *list = {};
   if (freeSelf != 0) std::free(list);
 }

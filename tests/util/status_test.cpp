@@ -1,5 +1,6 @@
 #include "util/status.h"
 
+#include <cstdlib>
 #include <regex>
 #include <span>
 
@@ -49,6 +50,17 @@ TEST(StatusList, ReportsItsOwnLackOfMemory) {
     EXPECT_EQ(result, failure.Happened() ? ZQ_STATUS_FATAL : ZQ_STATUS_ERROR);
   });
   EXPECT_EQ(failures, 3U);
+}
+
+TEST(StatusList, IsFreedWhateverTheCallerLeftInIt) {
+  ZQStatusList countOnly = {4, nullptr};
+  FreeZQStatusList(&countOnly, 0);
+  EXPECT_EQ(countOnly.count, 0U);
+
+  auto* textless = static_cast<ZQStatusList*>(std::calloc(1, sizeof(ZQStatusList)));
+  *textless = {2, static_cast<ZQStatusEntry*>(std::calloc(2, sizeof(ZQStatusEntry)))};
+  FreeZQStatusList(textless, 1);
+  FreeZQStatusList(nullptr, 1);
 }
 
 TEST(Catalog, HasATextForEveryPublicNumber) {
