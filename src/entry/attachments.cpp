@@ -20,6 +20,7 @@ void WriteBuffer(Element attachValue, std::span<const uint8_t> bytes) {
 
 // Where peers put the name into CDATA, the text around it is only layout.
 std::string FileNameText(const DomElement& fileName) {
+  std::string whole = LeafText(fileName);
   std::string name;
   bool hasCData = false;
   for (const xercesc::DOMNode* child = fileName.getFirstChild(); child != nullptr; child = child->getNextSibling()) {
@@ -27,7 +28,7 @@ std::string FileNameText(const DomElement& fileName) {
     AppendRestoringControlChars(ViewOf(child->getNodeValue()), name);
     hasCData = true;
   }
-  return hasCData ? name : JoinedText(fileName);
+  return hasCData ? name : whole;
 }
 
 enum class Pick { First, Last };

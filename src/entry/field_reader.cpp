@@ -35,7 +35,7 @@ Content FindContent(const DomElement& field) {
 }
 
 std::string PlainText(Content content) {
-  if (content.kind == Content::Kind::Value) return JoinedText(*content.element);
+  if (content.kind == Content::Kind::Value) return LeafText(*content.element);
   if (content.kind == Content::Kind::Diary) return ChildText(*content.element, u"diaryContent");
   return {};
 }

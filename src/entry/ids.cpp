@@ -39,7 +39,7 @@ void SplitEntryId(std::string_view text, std::string_view tooLongText, ZQEntryId
 }
 
 void ReadEntryIdElement(const DomElement& element, ZQEntryIdList& entryId) {
-  const std::string text = JoinedText(element);
+  const std::string text = LeafText(element);
   if (!text.empty()) SplitEntryId(text, "Element entryId holds an id longer than 15 bytes.", entryId);
 }
 
@@ -74,7 +74,7 @@ void ReadEntryId(const CallReader& call, std::string_view missingText, ZQEntryId
 void ReadFieldIds(const CallReader& call, std::string_view missingText, ZQInternalIDList* fieldIds) {
   if (fieldIds == nullptr) return;
   for (const DomElement* element : call.RequireAll(u"fieldIds", missingText)) {
-    const std::string text = JoinedText(*element);
+    const std::string text = LeafText(*element);
     if (text.empty()) continue;
     Release(*fieldIds);
     ForEachPiece(text, kFieldIdSeparator, [&](std::string_view id) { AppendItem(*fieldIds) = ParseUnsigned(id); });

@@ -93,7 +93,7 @@ void WriteEntryListList(Element reply, const ZQEntryListList& entries) {
 
 void ReadDescribedEntry(const DomElement& element, ZQEntryListStruct& entry) {
   ReadIdAttribute(element, entry.entryId);
-  entry.shortDescription = DuplicateText(JoinedText(element));
+  entry.shortDescription = DuplicateText(LeafText(element));
 }
 
 void ReadEntryListList(CallReader& call, ZQEntryListList* entries) {

@@ -21,7 +21,7 @@ std::string RequireAttribute(const DomElement& element, const char16_t* name) {
 }
 
 std::string RequireText(const DomElement& element) {
-  std::string text = JoinedText(element);
+  std::string text = LeafText(element);
   if (text.empty()) Refuse(kNoQualifierText);
   return text;
 }

@@ -24,10 +24,10 @@ void ReadQueryValue(const DomElement& element, uint32_t outerDepth, ZQQueryValue
   for (const DomElement& child : ChildElements(element)) {
     switch (TokenOf(child)) {
       case Token::formName:
-        CopyBounded(query.formName, JoinedText(child));
+        CopyBounded(query.formName, LeafText(child));
         break;
       case Token::serverName:
-        CopyBounded(query.serverName, JoinedText(child));
+        CopyBounded(query.serverName, LeafText(child));
         break;
       case Token::queryQualification:
         Release(query.queryQualification);
@@ -37,7 +37,7 @@ void ReadQueryValue(const DomElement& element, uint32_t outerDepth, ZQQueryValue
         query.valueFieldId = RequireUnsigned(child);
         break;
       case Token::multipleMatchOption:
-        query.multipleMatchOption = KeywordToNumber(JoinedText(child));
+        query.multipleMatchOption = KeywordToNumber(LeafText(child));
         break;
       default:
         break;
@@ -60,7 +60,7 @@ void ReadStatusHistoryValue(const DomElement& element, ZQStatusHistoryValue& val
 
 void ReadCurrencyPart(const DomElement& element, ZQCurrencyPartStruct& part) {
   part.fieldId = RequireUnsigned(RequireChild(element, u"fieldID"));
-  const Token partType = LookupKeyword(JoinedText(RequireChild(element, u"partType")));
+  const Token partType = LookupKeyword(LeafText(RequireChild(element, u"partType")));
   part.partType = FindEnumValue(EnumCategory::CurrencyPart, partType).value_or(ZQ_CURRENCY_PART_FIELD);
   CopyBounded(part.currencyCode, ChildText(element, u"currencyCode"));
 }

@@ -15,12 +15,19 @@ const DomElement* FindChildElement(const DomElement& parent, std::u16string_view
   return nullptr;
 }
 
-std::string ChildText(const DomElement& parent, std::u16string_view name) {
-  const DomElement* const child = FindChildElement(parent, name);
-  return child != nullptr ? JoinedText(*child) : std::string();
+std::string LeafText(const DomElement& element) {
+  if (const DomElement* inner = element.getFirstElementChild()) {
+    Refuse("Element " + ToLocalLossy(NameOf(element)) + " holds the element " + ToLocalLossy(NameOf(*inner)) + ".");
+  }
+  return JoinedText(element);
 }
 
-uint32_t NumberText(const DomElement& element) { return ParseUnsigned(JoinedText(element)); }
+std::string ChildText(const DomElement& parent, std::u16string_view name) {
+  const DomElement* const child = FindChildElement(parent, name);
+  return child != nullptr ? LeafText(*child) : std::string();
+}
+
+uint32_t NumberText(const DomElement& element) { return ParseUnsigned(LeafText(element)); }
 
 std::optional<uint32_t> NumberAttribute(const DomElement& element, const char16_t* name) {
   const std::optional<std::string> text = AttributeText(element, name);
@@ -29,7 +36,7 @@ std::optional<uint32_t> NumberAttribute(const DomElement& element, const char16_
 }
 
 void ReadBase64(const DomElement& element, uint32_t& size, uint8_t*& data) {
-  Base64DecodeInto(JoinedText(element), size, data);
+  Base64DecodeInto(LeafText(element), size, data);
 }
 
 }  // namespace zqxml

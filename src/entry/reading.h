@@ -23,6 +23,10 @@ using DomElements = std::vector<const DomElement*>;
 // The first child of that name, or null.
 const DomElement* FindChildElement(const DomElement& parent, std::u16string_view name);
 
+// The text of an element that may hold nothing else. One with an element inside fails the call with
+// Message::ElementNotAllowed, rather than lose what that element holds.
+std::string LeafText(const DomElement& element);
+
 // The text of the first child of that name; empty without one.
 std::string ChildText(const DomElement& parent, std::u16string_view name);
 

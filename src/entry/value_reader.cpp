@@ -23,7 +23,7 @@ void ReadNamedChildren(const DomElement& element, Token name, List& list, ReadIt
 void Read(const DomElement& element, int32_t& number) { number = RequireSigned(element); }
 void Read(const DomElement& element, uint32_t& number) { number = RequireUnsigned(element); }
 void Read(const DomElement& element, double& number) { number = ParseReal(RequireText(element)); }
-void Read(const DomElement& element, char*& text) { text = DuplicateText(JoinedText(element)); }
+void Read(const DomElement& element, char*& text) { text = DuplicateText(LeafText(element)); }
 
 // The API declares times signed, but they are counts of seconds.
 void ReadSeconds(const DomElement& element, int32_t& seconds) {
@@ -51,7 +51,7 @@ void Read(const DomElement& element, ZQAttachment& attachment) {
 
 void Read(const DomElement& element, ZQCurrencyStruct& currency) {
   Read(RequireChild(element, u"currencyValue"), currency.value);
-  CopyBounded(currency.currencyCode, JoinedText(RequireChild(element, u"code")));
+  CopyBounded(currency.currencyCode, LeafText(RequireChild(element, u"code")));
   ReadSeconds(RequireChild(element, u"conversionDate"), currency.conversionDate);
 }
 

@@ -163,6 +163,38 @@ TEST(EntryPull, ReadsFieldsOfAnyShape) {
   }
 }
 
+TEST(EntryPull, RefusesATextThatHoldsAnElementRatherThanLoseIt) {
+  const std::string hidden = "a<b>HIDDEN</b>c";
+  const std::string blob = kId + "<getEntryBlobRequest/>";
+  const std::string value = "<relationalOperation><operation>equal</operation><left/><right><value>";
+  const struct {
+    const CallUnderTest& call;
+    std::string parts;
+    std::string element;
+  } cases[] = {
+      {kCreate, "<field type='CHAR'><value>" + hidden + "</value></field>" + kId, "value"},
+      {kCreate, "<field type='DIARY'><diary><diaryContent>" + hidden + "</diaryContent></diary></field>" + kId,
+       "diaryContent"},
+      {kCreate, kField + "<entryId>" + hidden + "</entryId>", "entryId"},
+      {kGetBlob, blob + "<attachValue locType='1'><fileName><![CDATA[a]]><b/></fileName></attachValue>", "fileName"},
+      {kGetBlob, blob + "<attachValue locType='2'><buffer><![CDATA[YQ==]]><b/></buffer></attachValue>", "buffer"},
+      {kGetList,
+       "<zqQualifierStruct>" + value + "<characterValue>" + hidden +
+           "</characterValue></value></right></relationalOperation></zqQualifierStruct><entryFieldIdList/>",
+       "characterValue"},
+      {kGetList,
+       "<zqQualifierStruct>" + value + "<integerValue>1<b>2</b></integerValue>" +
+           "</value></right></relationalOperation></zqQualifierStruct><entryFieldIdList/>",
+       "integerValue"},
+  };
+  for (const auto& c : cases) {
+    CallArguments pulled;
+    Status status;
+    EXPECT_EQ(PullText(c.call, CallDocument(c.call, c.parts), pulled, status), 2U) << c.parts;
+    EXPECT_EQ(Describe(status), "2/8941 Element " + c.element + " holds the element b.") << c.parts;
+  }
+}
+
 TEST(EntryPull, StaysInsideTheFirstCallHoweverDeepItsPartsLie) {
   const std::string deepId = Repeat("<a>", 100'000) + kId + Repeat("</a>", 100'000);
   const std::string other = "<field id='2'/><entryId>B</entryId>";
