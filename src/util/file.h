@@ -30,7 +30,8 @@ class File {
   int descriptor_;
 };
 
-// Continues after short and interrupted writes. Throws Message::WriteFailed.
+// Continues after short and interrupted writes. Throws Message::WriteFailed, also where the reader has gone: the
+// host never sees SIGPIPE.
 void WriteAll(int descriptor, std::string_view bytes);
 
 // Throws Message::CannotOpenOutput or Message::WriteFailed.

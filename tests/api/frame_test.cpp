@@ -1,4 +1,10 @@
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
 
 #include <gtest/gtest.h>
 #include <xercesc/dom/DOMException.hpp>
@@ -64,6 +70,69 @@ TEST(DocumentFrame, FailedDeliveryIsReported) {
   }
   EXPECT_EQ(SetDocFooterToXML(nullptr, 1, status), ZQ_STATUS_ERROR);
   EXPECT_EQ(status.Number(), ZQ_MSG_BAD_DOCUMENT_KIND);
+}
+
+// The signal state of the calling thread and its process, as far as SIGPIPE goes.
+struct SigpipeState {
+  void (*handler)(int);
+  bool blocked;
+  bool pending;
+
+  static SigpipeState Now() {
+    struct sigaction action = {};
+    sigset_t mask;
+    sigset_t pending;
+    sigaction(SIGPIPE, nullptr, &action);
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    sigpending(&pending);
+    return {action.sa_handler, sigismember(&mask, SIGPIPE) == 1, sigismember(&pending, SIGPIPE) == 1};
+  }
+
+  bool operator==(const SigpipeState&) const = default;
+};
+
+std::atomic<int> sigpipesHandled = 0;
+
+TEST(DocumentFrame, AReaderThatHasGoneFailsTheWriteAndNeverSignalsTheHost) {
+  if (!InChildProcess({})) return;
+  const auto countSigpipe = [](int) { ++sigpipesHandled; };
+  sigset_t sigpipe;
+  sigemptyset(&sigpipe);
+  sigaddset(&sigpipe, SIGPIPE);
+  const struct {
+    const char* host;
+    void (*handler)(int);
+    bool blocked;
+    bool pending;
+  } hosts[] = {
+      {"default", SIG_DFL, false, false},
+      {"handled", countSigpipe, false, false},
+      {"blocked", SIG_DFL, true, false},
+      {"blocked with one pending", SIG_DFL, true, true},
+  };
+  for (const auto& host : hosts) {
+    for (const bool overSocket : {false, true}) {
+      SCOPED_TRACE(std::string(host.host) + (overSocket ? ", socket" : ", pipe"));
+      int ends[2];
+      ASSERT_EQ(overSocket ? socketpair(AF_UNIX, SOCK_STREAM, 0, ends) : pipe(ends), 0);
+      close(ends[0]);
+      std::signal(SIGPIPE, host.handler);
+      pthread_sigmask(host.blocked ? SIG_BLOCK : SIG_UNBLOCK, &sigpipe, nullptr);
+      if (host.pending) pthread_kill(pthread_self(), SIGPIPE);
+      const SigpipeState before = SigpipeState::Now();
+
+      ZQXMLOutputDoc out = {.docType = ZQ_DOC_DESCRIPTOR, .descriptor = ends[1]};
+      Status status;
+      EXPECT_EQ(SetDocHeaderToXML(&out, 1, status), ZQ_STATUS_ERROR);
+      EXPECT_EQ(status.Number(), ZQ_MSG_WRITE_FAILED);
+      EXPECT_EQ(SigpipeState::Now(), before);
+      EXPECT_EQ(sigpipesHandled, 0);
+
+      const timespec now = {};
+      if (host.pending) sigtimedwait(&sigpipe, nullptr, &now);
+      close(ends[1]);
+    }
+  }
 }
 
 TEST(CatchLadder, TurnsEveryExceptionIntoOneEntry) {
