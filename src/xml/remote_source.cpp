@@ -28,6 +28,11 @@ void Check(CURLcode result) {
   if (result != CURLE_OK) throw ZQXMLException(Message::XmlFailure, curl_easy_strerror(result));
 }
 
+template <class Duration>
+long Milliseconds(Duration duration) {
+  return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(duration).count());
+}
+
 void Check(CURLMcode result) {
   if (result != CURLM_OK) throw ZQXMLException(Message::XmlFailure, curl_multi_strerror(result));
 }
@@ -41,6 +46,10 @@ class RemoteStream final : public xercesc::BinInputStream {
     Set(CURLOPT_MAXREDIRS, kMaxRedirections);
     Set(CURLOPT_FAILONERROR, 1L);
     Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(kConnectLimit));
+    Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(kSilenceLimit.count()));
+    Set(CURLOPT_TIMEOUT_MS, Milliseconds(kFetchLimit));
     Set(CURLOPT_WRITEFUNCTION, &Receive);
     Set(CURLOPT_WRITEDATA, &received_);
     Check(curl_multi_add_handle(driver_.get(), request_.get()));
@@ -101,9 +110,13 @@ class RemoteSource final : public xercesc::InputSource {
 
   // Xerces leaks when its first read throws, and wants the XML declaration from that one, so it is made here.
   xercesc::BinInputStream* makeStream() const override {
-    auto stream = std::make_unique<RemoteStream>(url_);
-    stream->Await(kFirstReadSize);
-    return stream.release();
+    try {
+      auto stream = std::make_unique<RemoteStream>(url_);
+      stream->Await(kFirstReadSize);
+      return stream.release();
+    } catch (const ZQXMLException& failure) {
+      throw ZQXMLException(Message::CannotOpenInput, url_ + " (" + failure.what() + ")");
+    }
   }
 
  private:

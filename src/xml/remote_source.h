@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -7,7 +8,13 @@
 
 namespace zqxml {
 
-// Streams a document from an http, https or ftp server; reading throws Message::XmlFailure with the reason.
+// A server that accepts and then falls silent must not hold the caller's thread for ever.
+inline constexpr std::chrono::seconds kConnectLimit{10};
+inline constexpr std::chrono::seconds kSilenceLimit{10};  // Less than a byte a second for so long ends the fetch.
+inline constexpr std::chrono::minutes kFetchLimit{5};
+
+// Streams a document from an http, https or ftp server. Throws Message::CannotOpenInput with the URL and the reason
+// when its first bytes cannot be had, and Message::XmlFailure with the reason when it breaks off later.
 // Xerces's own network source fails whenever more than 16 KiB arrive at once.
 std::unique_ptr<xercesc::InputSource> MakeRemoteSource(std::string url);
 

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -12,6 +13,7 @@
 #include "reader/show.h"
 #include "support/failures.h"
 #include "support/surroundings.h"
+#include "xml/remote_source.h"
 
 namespace zqxml::test {
 namespace {
@@ -70,9 +72,31 @@ TEST(Documents, ComeFromFilesAndUrlsAsFromMemory) {
   EXPECT_EQ(parsed.items->count, 50'000);
   const std::string cutShort = "HTTP/1.0 200 OK\r\nContent-Length: 999999\r\n\r\n<form/>" + Repeat(" ", 500'000);
   EXPECT_EQ(parsed.Parse(OneShotServer(cutShort).Input()), ZQ_MSG_XML_FAILURE);
-  EXPECT_EQ(parsed.Parse(OneShotServer("HTTP/1.0 404 Not Found\r\n\r\n<form/>").Input()), ZQ_MSG_XML_FAILURE);
+  EXPECT_EQ(parsed.Parse(OneShotServer("HTTP/1.0 404 Not Found\r\n\r\n<form/>").Input()), ZQ_MSG_CANNOT_OPEN_INPUT);
+  EXPECT_THAT(parsed.status.AppendedText(), HasSubstr("/objects.xml (HTTP response code said error)"));
   EXPECT_EQ(parsed.Parse(OneShotServer(ok + ReadData("reader/version_7.xml")).Input()), ZQ_MSG_ELEMENT_NOT_ALLOWED)
       << "a URL is not migrated";
+}
+
+TEST(Documents, FromAServerThatNeverAnswersAreGivenUp) {
+  if (!InChildProcess({"no_proxy=127.0.0.1"})) return;
+  // The system completes the connection, and nobody ever reads the request.
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address = {.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  auto* generic = reinterpret_cast<sockaddr*>(&address);
+  socklen_t size = sizeof address;
+  ASSERT_TRUE(bind(listener, generic, size) == 0 && listen(listener, 1) == 0 &&
+              getsockname(listener, generic, &size) == 0);
+  const std::string url = "http://127.0.0.1:" + Show(ntohs(address.sin_port)) + "/silent.xml";
+
+  const auto start = std::chrono::steady_clock::now();
+  Parsed parsed;
+  EXPECT_EQ(parsed.Parse(ZQXMLInputDoc{.docType = ZQ_DOC_URL, .url = url.c_str()}), ZQ_MSG_CANNOT_OPEN_INPUT);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_THAT(parsed.status.AppendedText(), HasSubstr(url + " (Timeout was reached)"));
+  EXPECT_GE(waited, kSilenceLimit);
+  EXPECT_LT(waited, kSilenceLimit + std::chrono::seconds(5));
+  close(listener);
 }
 
 TEST(Documents, ThatCannotBeReadLeaveTheHandleSound) {
