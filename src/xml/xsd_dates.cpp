@@ -162,11 +162,10 @@ bool IsXsdDateTime(std::string_view text) { return ParseDateTime(text).has_value
 
 uint32_t XsdDateTimeToTimestamp(std::string_view text, DateCheck check) {
   const std::optional<DateTime> read = ParseDateTime(text);
-  if (!read) throw ZQXMLException(Message::MalformedDate, text);
-  const int64_t instant = ToInstant(*read);
-  const bool fits = instant >= 0 && instant < kNoTime;
-  if (check == DateCheck::Strict && !(fits && IsValidDate(read->date))) throw ZQXMLException(Message::InvalidDate);
-  return fits ? static_cast<uint32_t>(instant) : 0;
+  const int64_t instant = read ? ToInstant(*read) : -1;
+  if (instant < 0 || instant >= kNoTime) throw ZQXMLException(Message::MalformedDate, text);
+  if (check == DateCheck::Strict && !IsValidDate(read->date)) throw ZQXMLException(Message::InvalidDate);
+  return static_cast<uint32_t>(instant);
 }
 
 uint32_t XsdTimeToSeconds(std::string_view text) {

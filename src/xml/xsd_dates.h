@@ -23,11 +23,12 @@ std::string FormatXsdDatePart(Token xsdType, uint32_t dayNumber);
 bool IsXsdDateTime(std::string_view text);
 
 enum class DateCheck {
-  Lenient,  // February 31 counts on into March, and an instant that the server cannot hold is 0
-  Strict    // both throw Message::InvalidDate
+  Lenient,  // February 31 counts on into March
+  Strict    // it throws Message::InvalidDate
 };
 
-// A text without a zone is local time. Throws Message::MalformedDate with the text.
+// A text without a zone is local time. Throws Message::MalformedDate with the text, also for an instant that the
+// server cannot hold: before 1970, or from 2106-02-07T06:28:15Z, the server's "no time", on.
 uint32_t XsdDateTimeToTimestamp(std::string_view text, DateCheck check = DateCheck::Lenient);
 
 // Reads whatever digits stand in the fields' places; the result is always within one day.

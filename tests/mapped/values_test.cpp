@@ -51,7 +51,7 @@ TEST(MappedValues, TheDeclaredTypeChoosesTheConversion) {
       {"double", "1e-7", "real 1e-07"},
       {"float", "-INF", "real -inf"},
       {"dateTime", " 2106-02-07T06:28:14Z ", "time 4294967294"},
-      {"dateTime", "1969-12-31T23:59:59Z", "8958"},
+      {"dateTime", "1969-12-31T23:59:59Z", "8957 1969-12-31T23:59:59Z"},
       {"dateTime", "2014-02-31T00:00:00Z", "8958"},
       {"dateTime", "today", "8957 today"},
       {"date", " 2000-01-01+02:00 ", "day 2451545"},

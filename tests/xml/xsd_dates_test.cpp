@@ -54,17 +54,18 @@ TEST(XsdDateTime, RefusesOtherForms) {
   }
 }
 
-TEST(XsdDateTime, OnlyTheStrictCheckRefusesWhatTheServerCannotHold) {
-  const std::pair<const char*, uint32_t> cases[] = {
-      {"2014-02-31T00:00:00Z", 1393804800},
-      {"1969-12-31T23:59:59Z", 0},
-      {"2106-02-07T06:28:15Z", 0},
-      {"-2014-03-15T00:00:00", 0},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(XsdDateTimeToTimestamp(c.first), c.second) << c.first;
-    EXPECT_EQ(ThrownNumber([&] { XsdDateTimeToTimestamp(c.first, DateCheck::Strict); }), ZQ_MSG_INVALID_DATE);
+TEST(XsdDateTime, RefusesWhatTheServerCannotHoldAndOnlyTheStrictCheckAnImpossibleDay) {
+  EXPECT_EQ(XsdDateTimeToTimestamp("2014-02-31T00:00:00Z"), 1393804800U);
+  EXPECT_EQ(ThrownNumber([] { XsdDateTimeToTimestamp("2014-02-31T00:00:00Z", DateCheck::Strict); }),
+            ZQ_MSG_INVALID_DATE);
+  const ScopedTimeZone zone(kCentralEurope);
+  for (const char* text : {"1969-12-31T23:59:59Z", "1970-01-01T00:59:59", "2106-02-07T06:28:15Z",
+                           "2200-01-01T00:00:00Z", "0001-01-01T00:00:00Z", "-2014-03-15T00:00:00"}) {
+    for (const DateCheck check : {DateCheck::Lenient, DateCheck::Strict}) {
+      EXPECT_EQ(ThrownNumber([&] { XsdDateTimeToTimestamp(text, check); }), ZQ_MSG_MALFORMED_DATE) << text;
+    }
   }
+  EXPECT_EQ(XsdDateTimeToTimestamp("1970-01-01T01:00:00"), 0U);
 }
 
 TEST(XsdTime, WrapsIntoOneLocalDay) {
