@@ -23,6 +23,9 @@ std::optional<ZQCurrencyDetail> ParseCurrencyDetail(std::string_view item) {
   return detail;
 }
 
+// The blanks that XML documents use to lay out a text.
+constexpr std::string_view kWhiteSpace = " \t\n\r";
+
 }  // namespace
 
 std::optional<std::string> FormatCurrencyList(const ZQCurrencyDetailList& list) {
@@ -30,22 +33,23 @@ std::optional<std::string> FormatCurrencyList(const ZQCurrencyDetailList& list) 
   for (uint32_t i = 0; list.items != nullptr && i < list.count; ++i) {
     const ZQCurrencyDetail& detail = list.items[i];
     const std::string_view code(detail.currencyCode, strnlen(detail.currencyCode, kMaxCodeLength));
-    if (code.find(' ') != std::string_view::npos) return std::nullopt;
+    if (code.find_first_of(kWhiteSpace) != std::string_view::npos) return std::nullopt;
     text.append(i == 0 ? "" : " ").append(code).append(":").append(std::to_string(detail.precision));
   }
   return text;
 }
 
 std::optional<ZQCurrencyDetailList> ParseCurrencyList(std::string_view text) {
-  if (text.empty()) return ZQCurrencyDetailList{};
   std::vector<ZQCurrencyDetail> details;
-  for (size_t start = 0; start <= text.size();) {
-    const size_t end = std::min(text.find(' ', start), text.size());
+  for (size_t start = text.find_first_not_of(kWhiteSpace); start != std::string_view::npos;
+       start = text.find_first_not_of(kWhiteSpace, start)) {
+    const size_t end = std::min(text.find_first_of(kWhiteSpace, start), text.size());
     const std::optional<ZQCurrencyDetail> detail = ParseCurrencyDetail(text.substr(start, end - start));
     if (!detail) return std::nullopt;
     details.push_back(*detail);
-    start = end + 1;
+    start = end;
   }
+  if (details.empty()) return ZQCurrencyDetailList{};
   auto* const items = static_cast<ZQCurrencyDetail*>(std::calloc(details.size(), sizeof(ZQCurrencyDetail)));
   if (items == nullptr) throw std::bad_alloc();
   std::ranges::copy(details, items);

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "structs/owned.h"
@@ -33,12 +35,24 @@ TEST(CurrencyList, TextAndListMapToEachOther) {
   }
 }
 
+TEST(CurrencyList, TakesAnyWhiteSpaceAroundItsItems) {
+  for (const char* text : {"EUR:2 JPY:0", " EUR:2  JPY:0 ", "\n\t\tEUR:2\r\n\t\tJPY:0\n\t"}) {
+    Owned<ZQCurrencyDetailList> list;
+    *list = ParseCurrencyList(text).value();
+    EXPECT_EQ(FormatCurrencyList(*list), "EUR:2 JPY:0") << text;
+  }
+  EXPECT_EQ(ParseCurrencyList(" \n ").value().items, nullptr);
+}
+
 TEST(CurrencyList, RefusesWhatWouldNotReadBack) {
-  for (const char* text : {"EUR", "EURO:2", "EUR:", "EUR:-1", "EUR:2x", "EUR:2 ", " EUR:2", "EUR:2  USD:2"}) {
+  for (const char* text : {"EUR", "EURO:2", "EUR:", "EUR:-1", "EUR:2x", "EUR: 2", "EUR :2", "EUR:2,USD:2"}) {
     EXPECT_FALSE(ParseCurrencyList(text)) << text;
   }
-  ZQCurrencyDetail detail = {"E R", 2};
-  EXPECT_FALSE(FormatCurrencyList({1, &detail}));
+  for (const char* code : {"E R", "E\tR", "\nER"}) {
+    ZQCurrencyDetail detail = {};
+    std::strcpy(detail.currencyCode, code);
+    EXPECT_FALSE(FormatCurrencyList({1, &detail})) << code;
+  }
 }
 
 TEST(AttachmentPacking, GivesBackWhatWasPackedAndRefusesDamage) {
