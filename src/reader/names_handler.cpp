@@ -45,7 +45,10 @@ Role ZQXMLGetNamesHandler::StartInsideObject(Token token) {
     case Token::distributedPoolName:
     case Token::imageName:
     case Token::lockBlockName: return std::exchange(isNamed_, true) ? Role::Group() : AsText(entry_->name);
-    case Token::containerType: return AsWord(containerType_);
+    // As the parse reads it: a container without one has the type 0.
+    case Token::containerType:
+      return entry_->objectType == ZQ_OBJECT_CONTAINER ? AsKeyword(entry_->subType, EnumCategory::ContainerType)
+                                                       : Role::Group();
     case Token::dataMapping:
     case Token::dataBlock: return entry_->objectType == ZQ_OBJECT_FORM_DATA ? OpenCapture() : Role::Group();
     case Token::objectList: return entry_->objectType == ZQ_OBJECT_LOCK_BLOCK ? OpenObjectList() : Role::Group();
@@ -58,8 +61,8 @@ Role ZQXMLGetNamesHandler::StartInsideObject(Token token) {
 
 Role ZQXMLGetNamesHandler::OpenObject(ZQParsedObjectType type) {
   entry_->objectType = type;
+  entry_->subType = type == ZQ_OBJECT_CONTAINER ? 0 : ZQ_NO_SUB_TYPE;
   CopyBounded(entry_->applicationName, applicationName_);
-  containerType_ = Token::Nothing;
   isNamed_ = false;
   return Role::Group([this] { EndObject(); });
 }
@@ -76,8 +79,6 @@ Role ZQXMLGetNamesHandler::OpenObjectList() {
 }
 
 void ZQXMLGetNamesHandler::EndObject() {
-  const bool isContainer = entry_->objectType == ZQ_OBJECT_CONTAINER;
-  entry_->subType = isContainer ? context_.ToEnum(EnumCategory::ContainerType, containerType_) : ZQ_NO_SUB_TYPE;
   if (inRoot_) {
     ZQObjectNameEntry& listed = AppendItem(names_);
     listed = entry_.Take();

@@ -23,7 +23,6 @@ class ZQXMLGetNamesHandler final : public ZQXMLDocumentHandler {
 
   ZQObjectNameList& names_;
   Owned<ZQObjectNameEntry> entry_;  // Has no type outside an object.
-  Token containerType_ = Token::Nothing;
   bool isNamed_ = false;
   bool inCapture_ = false;
   bool inObjectList_ = false;

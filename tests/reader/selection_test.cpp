@@ -114,7 +114,8 @@ TEST(Listing, ChecksOnlyWhatItLists) {
             0);
   EXPECT_THAT(parsed.ListedNames(), ElementsAre("A/D", "A/"));
 
-  EXPECT_EQ(parsed.List(Nest("root", Nest("container/containerType", "application") + "<container/>")),
+  EXPECT_EQ(parsed.List(Nest(
+                "root", Nest("container/containerType", "application") + Nest("container/containerType", "other"))),
             ZQ_MSG_BAD_KEYWORD);
   EXPECT_THAT(parsed.ListedNames(), IsEmpty());
   EXPECT_EQ(parsed.List(Nest("root/lockBlock/objectList/object other=''")), ZQ_MSG_ATTRIBUTE_NOT_ALLOWED);
