@@ -23,6 +23,9 @@ std::string Show(const ZQFieldAssignStruct& item);
 std::string Show(const ZQDDEStruct& dde);
 std::string Show(const ZQCharMenuItem& item);
 
+// The members that the limits' own type has.
+std::string ShowLimits(const ZQFieldLimitStruct& limits);
+
 inline std::string Show(const std::string& shown) { return shown; }
 
 template <std::integral Number>

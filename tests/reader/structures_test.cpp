@@ -139,51 +139,6 @@ TEST(Reader, AssignmentSources) {
       });
 }
 
-std::string ShowLimits(const ZQFieldLimitStruct& limits) {
-  const auto currency = [](const ZQCurrencyDetail& detail) { return Show(detail.currencyCode, detail.precision); };
-  switch (limits.dataType) {
-    case ZQ_DATA_TYPE_INTEGER:
-      return Show(limits.integerLimits.rangeLow, limits.integerLimits.rangeHigh);
-    case ZQ_DATA_TYPE_REAL:
-      return Show(limits.realLimits.rangeLow, limits.realLimits.rangeHigh, limits.realLimits.precision);
-    case ZQ_DATA_TYPE_CHARACTER: {
-      const ZQCharacterLimits& c = limits.characterLimits;
-      return Show(c.maxLength, c.menuStyle, c.qbeMatch, c.menuName, c.pattern, c.fullTextOption, c.lengthUnit,
-                  c.clobStorageOption);
-    }
-    case ZQ_DATA_TYPE_DIARY:
-      return Show(limits.diaryLimits.fullTextOption);
-    case ZQ_DATA_TYPE_ENUM:
-    case ZQ_DATA_TYPE_BITMASK:
-      return Show(limits.enumLimits.listStyle, limits.enumLimits.valueList);
-    case ZQ_DATA_TYPE_DECIMAL:
-      return Show(limits.decimalLimits.rangeLow, limits.decimalLimits.rangeHigh, limits.decimalLimits.precision);
-    case ZQ_DATA_TYPE_ATTACHMENT:
-    case ZQ_DATA_TYPE_ATTACHMENT_POOL: {
-      const ZQAttachmentLimits& a = limits.attachmentLimits;
-      return Show(a.maxLength, a.attachmentType, a.fullTextOption);
-    }
-    case ZQ_DATA_TYPE_CURRENCY: {
-      const ZQCurrencyLimits& c = limits.currencyLimits;
-      return Show(c.rangeLow, c.rangeHigh, c.precision, ShowEach(c.allowableCurrencies, currency),
-                  ShowEach(c.functionalCurrencies, currency));
-    }
-    case ZQ_DATA_TYPE_DATE:
-      return Show(limits.dateLimits.minimumDate, limits.dateLimits.maximumDate);
-    case ZQ_DATA_TYPE_TABLE: {
-      const ZQTableLimits& t = limits.tableLimits;
-      return Show(t.numberOfColumns, t.dataQualification, t.maximumRows, t.formName, t.serverName, t.sampleForm,
-                  t.sampleServer);
-    }
-    case ZQ_DATA_TYPE_COLUMN: {
-      const ZQColumnLimits& c = limits.columnLimits;
-      return Show(c.parentId, c.dataFieldId, c.dataSource, c.columnLength);
-    }
-    default:
-      return Show(limits.viewLimits.maxLength);
-  }
-}
-
 TEST(Reader, FieldLimits) {
   const auto show = [](Parsed& parsed) {
     const auto field = parsed.Field();

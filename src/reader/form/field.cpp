@@ -65,7 +65,7 @@ Role ZQXMLFieldHandler::OpenDefinition() {
   if (const auto type = context_.OnlyAttribute(Token::xsiType)) {
     result_.dataType = context_.ToEnum(EnumCategory::DataType, *type);
   }
-  return Role::Group();
+  return limits_.OpenDefinition();
 }
 
 ZQXMLFieldObjectHandler::ZQXMLFieldObjectHandler(ZQXMLHandlerContext& context, ParsedObject<FieldRecord>& object,

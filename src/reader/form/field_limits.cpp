@@ -152,8 +152,8 @@ Role FieldLimitsReader::StartElement(ZQXMLBaseHandler& handler, Token token) {
     case Token::numberOfColumns: return AsNumber(values_.numberOfColumns);
     case Token::maximumRows: return AsNumber(values_.maximumRows);
     case Token::dataQualification:
-      RequireOpenLimits(field_.dataType == ZQ_DATA_TYPE_TABLE);
-      return handler.Child<ZQXMLQualHandler>(*values_.dataQualification);
+      if ((!isOpen_ && definitionDepth_ == 0) || field_.dataType != ZQ_DATA_TYPE_TABLE) context_.RefuseElement();
+      return handler.Child<ZQXMLQualHandler>(QualificationTarget());
     case Token::formName: return AsText(values_.formName);
     case Token::serverName: return AsText(values_.serverName);
     case Token::sampleForm: return AsText(values_.sampleForm);
@@ -168,9 +168,22 @@ Role FieldLimitsReader::StartElement(ZQXMLBaseHandler& handler, Token token) {
   }
 }
 
-// Of what strayed before the limits, only the entries of an enumeration count.
+Role FieldLimitsReader::OpenDefinition() {
+  ++definitionDepth_;
+  return Role::Group([this] {
+    --definitionDepth_;
+    // A qualification beside the limits belongs to them, and a definition without limits has no place for it.
+    if (!isOpen_ && values_.dataQualification->operation != ZQ_QUALIFIER_NONE) {
+      throw ZQXMLException(Message::ElementNotAllowed, "dataQualification", context_.Where());
+    }
+  });
+}
+
+// Of what strayed before the limits, only the entries of an enumeration and a qualification count.
 Role FieldLimitsReader::OpenLimits() {
-  values_ = {.valueList = std::move(values_.valueList), .itemList = std::move(values_.itemList)};
+  values_ = {.valueList = std::move(values_.valueList),
+             .itemList = std::move(values_.itemList),
+             .dataQualification = std::move(values_.dataQualification)};
   isOpen_ = true;
   return Role::Group([this] {
     isOpen_ = false;
@@ -193,6 +206,12 @@ Role FieldLimitsReader::OpenEnumItem() {
     CopyBounded(item.itemName, itemName_);
     item.itemNumber = itemNumber_;
   });
+}
+
+// Stored documents have the qualification inside "limits" or beside it in "definition", before or after it.
+ZQQualifierStruct& FieldLimitsReader::QualificationTarget() {
+  if (!isOpen_ && field_.limits.dataType == ZQ_DATA_TYPE_TABLE) return field_.limits.tableLimits.dataQualification;
+  return *values_.dataQualification;
 }
 
 void FieldLimitsReader::RequireOpenLimits(bool typeFits) const {

@@ -54,15 +54,20 @@ class FieldLimitsReader {
 
   Role StartElement(ZQXMLBaseHandler& handler, Token token);
 
+  // The field's "definition", in which the limits and their qualification stand.
+  Role OpenDefinition();
+
  private:
   Role OpenLimits();
   Role OpenEnumList(uint32_t listStyle);
   Role OpenEnumItem();
+  ZQQualifierStruct& QualificationTarget();
   void RequireOpenLimits(bool typeFits) const;
 
   const ZQXMLHandlerContext& context_;
   ZQFieldStruct& field_;
   bool isOpen_ = false;
+  uint32_t definitionDepth_ = 0;
   LimitValues values_;
   std::string itemName_;
   uint32_t itemNumber_ = 0;
