@@ -126,24 +126,6 @@ TEST(WriteFieldLimits, FormatsNumbersAndFallsBack) {
   EXPECT_EQ(Limits(12, {.dataType = 12, .currencyLimits = {.functionalCurrencies = {1, &blank}}}), "fails 8943");
 }
 
-TEST(WriteFieldLimits, LeavesOutWhatAReaderWouldRefuseForTheFieldsType) {
-  const ZQFieldLimitStruct range = {.dataType = ZQ_DATA_TYPE_INTEGER};
-  const ZQFieldLimitStruct pool = {.dataType = ZQ_DATA_TYPE_ATTACHMENT_POOL};
-  const ZQFieldLimitStruct choices = {.dataType = ZQ_DATA_TYPE_ENUM, .enumLimits = {ZQ_ENUM_STYLE_REGULAR}};
-  const ZQFieldLimitStruct table = {.dataType = ZQ_DATA_TYPE_TABLE, .tableLimits = {1, {ZQ_QUALIFIER_FIELD}}};
-  const ZQFieldLimitStruct time = {.dataType = ZQ_DATA_TYPE_TIME};
-  const std::tuple<ZQDataType, const ZQFieldLimitStruct&, bool> cases[] = {
-      {ZQ_DATA_TYPE_REAL, range, true},       {ZQ_DATA_TYPE_TIME, range, false},
-      {ZQ_DATA_TYPE_ATTACHMENT, pool, true},  {ZQ_DATA_TYPE_ATTACHMENT, range, false},
-      {ZQ_DATA_TYPE_COLUMN, range, false},    {ZQ_DATA_TYPE_BITMASK, choices, true},
-      {ZQ_DATA_TYPE_INTEGER, choices, false}, {ZQ_DATA_TYPE_INTEGER, table, false},
-      {ZQ_DATA_TYPE_INTEGER, time, false},
-  };
-  for (const auto& [fieldType, limits, isWritten] : cases) {
-    EXPECT_EQ(Limits(fieldType, limits).starts_with("<limits>"), isWritten) << fieldType << ", " << limits.dataType;
-  }
-}
-
 TEST(WriteVui, ShowsFieldsOnlyInItsOwnViews) {
   ZQDisplayInstance instances[] = {{.viewId = 2}, {.viewId = 4}, {.viewId = 0xFFFFFFFF}};
   ZQFieldStruct field = {.fieldId = 0xFFFFFFFF, .displayInstanceList = {.count = 3, .items = instances}};

@@ -162,29 +162,11 @@ LimitsWriter WriterFor(ZQDataType type) {
   }
 }
 
-// Readers take these elements only in a field of the limits' own kind.
-bool HasEnumListOrQualification(const ZQFieldLimitStruct& limits) {
-  if (WriterFor(limits.dataType) == WriteEnumLimits) {
-    const uint32_t style = limits.enumLimits.listStyle;
-    return style == ZQ_ENUM_STYLE_REGULAR || style == ZQ_ENUM_STYLE_CUSTOM;
-  }
-  return limits.dataType == ZQ_DATA_TYPE_TABLE && limits.tableLimits.dataQualification.operation != ZQ_QUALIFIER_NONE;
-}
-
-bool ReadersAccept(ZQDataType fieldType, const ZQFieldLimitStruct& limits) {
-  const LimitsWriter fieldKind = WriterFor(fieldType);
-  if (fieldKind == nullptr) return false;
-  if (fieldKind == WriterFor(limits.dataType)) return true;
-  // These fields require an "attachmentType" or a "dataSource", which no other kind of limits has.
-  if (fieldKind == WriteAttachmentLimits || fieldKind == WriteColumnLimits) return false;
-  return !HasEnumListOrQualification(limits);
-}
-
 }  // namespace
 
 void AddFieldLimits(Element definition, ZQDataType fieldType, const ZQFieldLimitStruct& limits) {
   const LimitsWriter write = WriterFor(limits.dataType);
-  if (write != nullptr && ReadersAccept(fieldType, limits)) write(definition.Add(Token::limits), limits);
+  if (write != nullptr && write == WriterFor(fieldType)) write(definition.Add(Token::limits), limits);
 }
 
 }  // namespace zqxml
