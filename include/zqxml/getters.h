@@ -46,7 +46,9 @@ ZQXML_API uint32_t GetFieldFromXML(const ZQXMLParsedStream* stream, const char* 
                                    uint32_t* modifiedDate, char** helpText, char** changeHistory, uint32_t* docVersion,
                                    ZQStatusList* status);
 
-/* The views of the form of that name, and its fields with their display instances. */
+/* A "vui" object, as SetVUIToXML writes it: views of the form of that name, and the fields with their display
+   instances in those views. Where ParseXMLDocument was given view labels for it, only those views and the fields shown
+   in them. A form's own views come with GetSchemaFromXML: a document that holds only the form gives 8945 here. */
 ZQXML_API uint32_t GetVUIFromXML(const ZQXMLParsedStream* stream, const char* name, const char* applicationName,
                                  ZQViewList* views, ZQFieldList* fields, uint32_t* modifiedDate, uint32_t* docVersion,
                                  ZQStatusList* status);
