@@ -3,9 +3,13 @@ include(GNUInstallDirs)
 
 set(package_directory ${CMAKE_INSTALL_LIBDIR}/cmake/zqxml)
 
+# The headers use anonymous unions and trailing commas in enumerations.
+target_compile_features(zqxml INTERFACE c_std_11)
+
 install(TARGETS zqxml EXPORT zqxml INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY include/zqxml TYPE INCLUDE)
-install(FILES ${PROJECT_BINARY_DIR}/zqxml/zqsystem.cat DESTINATION ${CMAKE_INSTALL_LIBDIR}/zqxml)
+install(FILES ${PROJECT_BINARY_DIR}/${ZQXML_CATALOG_DIRECTORY}/zqsystem.cat
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/${ZQXML_CATALOG_DIRECTORY})
 
 # Every dependency is private to the shared library, so the exported target is the whole package.
 install(EXPORT zqxml FILE zqxmlConfig.cmake NAMESPACE zqxml:: DESTINATION ${package_directory})

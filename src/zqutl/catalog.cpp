@@ -31,7 +31,8 @@ bool IsValid(nl_catd catalog) { return reinterpret_cast<intptr_t>(catalog) != -1
 
 nl_catd OpenCatalog(const char* fileName) {
   Path path;
-  const int length = std::snprintf(path.data(), path.size(), "%s/zqxml/%s", kLibraryDirectory.data(), fileName);
+  const int length =
+      std::snprintf(path.data(), path.size(), "%s/" ZQXML_CATALOG_DIRECTORY "/%s", kLibraryDirectory.data(), fileName);
   if (static_cast<size_t>(length) < path.size()) {
     if (nl_catd catalog = catopen(path.data(), 0); IsValid(catalog)) return catalog;
   }

@@ -6,7 +6,8 @@
 
 namespace zqxml {
 
-// An open message catalog. It is looked for in the directory "zqxml" beside the library, then along NLSPATH.
+// An open message catalog. It is looked for in the folder ZQXML_CATALOG_DIRECTORY ("zqxml" and the major version)
+// beside the library, or beside the program that its objects are linked into, then along NLSPATH.
 class Catalog {
  public:
   explicit Catalog(const char* fileName) noexcept;
