@@ -33,11 +33,12 @@ ZQXMLParserBlock& BlockOfHandle(ZQXMLParserHandle* handle) {
 
 std::unique_ptr<ZQXMLParsedObjects> ParseObjects(ZQXMLParserBlock& parser, const ZQXMLInputDoc* in,
                                                  const Selection& selection, ZQStatusList* status) {
+  InputDocument input(in);
+  const DocumentHead head = ReadDocumentHead(input);
+  auto source = input.Source();
   std::string upgraded;
-  auto source = MakeInputSource(in);
-  const DocumentHead head = ReadDocumentHead(*in);
   if (head.version < ZQ_CURRENT_DOC_VERSION) {
-    upgraded = UpgradeDocument(parser.transformer, head.version, *in);
+    upgraded = UpgradeDocument(parser.transformer, head.version, *source);
     source = MakeMemorySource(upgraded);
   }
 

@@ -37,10 +37,9 @@ std::u16string RunSteps(Transformer& transformer, std::span<const Step> steps, u
 
 }  // namespace
 
-std::string UpgradeDocument(Transformer& transformer, uint32_t documentVersion, const ZQXMLInputDoc& input) {
-  const auto source = MakeInputSource(&input);
-  std::u16string text = RunSteps(transformer, kUpSteps, documentVersion, *source);
-  if (text.empty()) text = transformer.Transform(kIdentityStylesheet, *source);
+std::string UpgradeDocument(Transformer& transformer, uint32_t documentVersion, const xercesc::InputSource& source) {
+  std::u16string text = RunSteps(transformer, kUpSteps, documentVersion, source);
+  if (text.empty()) text = transformer.Transform(kIdentityStylesheet, source);
 
   // Not the process's code set, which may lack characters of objects that the caller does not want.
   const xercesc::TranscodeToStr utf8(text.data(), text.size(), "UTF-8");

@@ -7,13 +7,11 @@
 
 #include "migrate/transformer.h"
 #include "util/text_builder.h"
-#include "zqxml/documents.h"
 
 namespace zqxml {
 
 // A document of a version below the current one in the current format, as UTF-8 without an XML declaration.
-// Also throws as MakeInputSource does.
-std::string UpgradeDocument(Transformer& transformer, uint32_t documentVersion, const ZQXMLInputDoc& input);
+std::string UpgradeDocument(Transformer& transformer, uint32_t documentVersion, const xercesc::InputSource& source);
 
 // Rewrites one object element, which is in the process's code set and has no header. The white space around it stays.
 // Versions from 11 up need no change, and a failure makes none.

@@ -1,15 +1,11 @@
 #include "reader/document_head.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string_view>
 
 #include "reader/leaves.h"
-#include "util/exception.h"
-#include "util/file.h"
 #include "util/numbers.h"
 #include "xml/white_space.h"
 
@@ -75,38 +71,30 @@ std::optional<uint32_t> VersionOf(std::string_view text) {
   return version ? version : VersionFurtherOn(text);
 }
 
-DocumentHead ReadFileHead(const char* fileName) {
-  const File file(fileName, O_RDONLY);
-  std::string piece;
-  // False at the end of the file, or at a NUL: then it is not in an encoding that can be searched.
-  const auto fillPiece = [&] {
-    const size_t kept = piece.size();
-    piece.resize(kPieceSize);
-    const ssize_t count = file.IsOpen() ? file.Read(std::span(piece).subspan(kept)) : -1;
-    if (count < 0) throw ZQXMLException(Message::CannotOpenInput, fileName);
-    piece.resize(strnlen(piece.data(), kept + static_cast<size_t>(count)));
-    return piece.size() == kPieceSize;
-  };
-
-  bool goesOn = fillPiece();
-  DocumentHead head{.declaration = std::string(DeclarationOf(piece))};
-  std::optional<uint32_t> version = VersionOf(piece);
-  while (!version && goesOn) {
-    piece.erase(0, kPieceSize - kOverlap);
-    goesOn = fillPiece();
-    version = VersionFurtherOn(piece);
-  }
-  head.version = version.value_or(ZQ_CURRENT_DOC_VERSION);
-  return head;
+// False at a NUL: from there on the text is not in an encoding that can be searched.
+bool CutAtNul(std::string_view& text) {
+  const size_t end = text.find('\0');
+  text = text.substr(0, end);
+  return end == kNowhere;
 }
 
 }  // namespace
 
-DocumentHead ReadDocumentHead(const ZQXMLInputDoc& document) {
-  if (document.docType == ZQ_DOC_FILE) return ReadFileHead(document.fileName);
-  if (document.docType != ZQ_DOC_MEMORY) return {};
-  const std::string_view text = document.text;
-  return {VersionOf(text).value_or(ZQ_CURRENT_DOC_VERSION), std::string(DeclarationOf(text))};
+DocumentHead ReadDocumentHead(InputDocument& document) {
+  std::string_view text = document.Peek(kPieceSize);
+  bool isSearchable = CutAtNul(text);
+  if (text.empty()) return {};
+  DocumentHead head{.declaration = std::string(DeclarationOf(text))};
+  std::optional<uint32_t> version = VersionOf(text);
+  // Each new piece is searched with the end of the one before.
+  while (!version && isSearchable && !document.IsWhole()) {
+    const size_t searched = text.size() - kOverlap;
+    text = document.Peek(text.size() + kPieceSize);
+    isSearchable = CutAtNul(text);
+    version = VersionFurtherOn(text.substr(searched));
+  }
+  head.version = version.value_or(ZQ_CURRENT_DOC_VERSION);
+  return head;
 }
 
 }  // namespace zqxml

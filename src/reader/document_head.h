@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "zqxml/documents.h"
+#include "xml/input_source.h"
 
 namespace zqxml {
 
@@ -13,7 +13,7 @@ struct DocumentHead {
   std::string declaration;  // The XML declaration, if the document starts with one.
 };
 
-// A URL is not fetched for this: its document counts as current. Throws Message::CannotOpenInput with a file's name.
-DocumentHead ReadDocumentHead(const ZQXMLInputDoc& document);
+// Looks no further than the version. A URL counts as current. Throws as InputDocument::Peek does.
+DocumentHead ReadDocumentHead(InputDocument& document);
 
 }  // namespace zqxml

@@ -5,6 +5,7 @@
 #include "support/documents.h"
 #include "support/failures.h"
 #include "support/surroundings.h"
+#include "xml/input_source.h"
 
 namespace zqxml::test {
 namespace {
@@ -22,7 +23,7 @@ std::string Object(std::string_view path, const std::string& content) {
 class Migration : public testing::Test {
  protected:
   std::string Up(uint32_t version, const std::string& text) {
-    return UpgradeDocument(transformer_, version, MemoryInput(text));
+    return UpgradeDocument(transformer_, version, *MakeMemorySource(text));
   }
 
   std::string Down(uint32_t version, const std::string& text) {
@@ -176,10 +177,10 @@ TEST_F(Migration, UpReadsFilesAndFollowsNoStylesheetInstruction) {
   const TemporaryDirectory directory;
   const std::string path = directory / "old.xml";
   const ZQXMLInputDoc file = {.docType = ZQ_DOC_FILE, .fileName = path.c_str()};
-  EXPECT_EQ(ThrownNumber([&] { UpgradeDocument(transformer_, 7, file); }), ZQ_MSG_XML_FAILURE);
+  EXPECT_EQ(ThrownNumber([&] { UpgradeDocument(transformer_, 7, *MakeInputSource(&file)); }), ZQ_MSG_XML_FAILURE);
 
   WriteFile(path, "<?xml-stylesheet type='text/xsl' href='other.xsl'?>" + Object(kQueryMenu, ""));
-  EXPECT_EQ(UpgradeDocument(transformer_, 7, file), Object(kQueryMenu, kSamples));
+  EXPECT_EQ(UpgradeDocument(transformer_, 7, *MakeInputSource(&file)), Object(kQueryMenu, kSamples));
 }
 
 TEST_F(Migration, SurvivesLackOfMemory) {

@@ -1,8 +1,11 @@
 // Where documents come from, their versions and encodings, and the life of handles and streams.
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -97,6 +100,71 @@ TEST(Documents, FromAServerThatNeverAnswersAreGivenUp) {
   EXPECT_GE(waited, kSilenceLimit);
   EXPECT_LT(waited, kSilenceLimit + std::chrono::seconds(5));
   close(listener);
+}
+
+// Feeds a text once into a pipe that a reader opens by name. An open after that finds the pipe empty, not blocked.
+class PipeWriter {
+ public:
+  PipeWriter(const std::string& path, std::string text, int writeEnd = -1)
+      : thread_([this, path, text = std::move(text), writeEnd] {
+          const int descriptor = writeEnd >= 0 ? writeEnd : open(path.c_str(), O_WRONLY);
+          EXPECT_EQ(write(descriptor, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+          close(descriptor);
+          while (!isDone_) {
+            const int late = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (late >= 0) close(late);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          }
+        }) {}
+
+  ~PipeWriter() {
+    isDone_ = true;
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> isDone_ = false;
+  std::thread thread_;
+};
+
+TEST(Documents, InFilesAreReadOnceSoThatPipesCanBeNamed) {
+  const TemporaryDirectory directory;
+  const std::string fifo = directory / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string objects = AllObjects();
+  const std::string old = ReadData("reader/version_7.xml");
+  const std::string call = "<zqDeleteEntry form='T'><entryId>A1</entryId></zqDeleteEntry>";
+  Parsed parsed;
+  const auto listed = [&](const ZQXMLInputDoc& in) {
+    return GetListXMLObjects(parsed.handle, &in, nullptr, parsed.status);
+  };
+  const auto pulled = [&](const ZQXMLInputDoc& in) {
+    Owned<ZQEntryIdList> ids;
+    char form[ZQ_NAME_SIZE];
+    const uint32_t result = PullDeleteEntryFromXML(&in, form, &*ids, nullptr, nullptr, parsed.status);
+    return result == 0 && ids->count == 1 ? std::string(form) + "/" + ids->ids[0] : std::to_string(result);
+  };
+  for (const bool byDescriptor : {false, true}) {
+    SCOPED_TRACE(byDescriptor ? "/dev/fd" : "FIFO");
+    // Reads the text from a pipe.
+    const auto through = [&](const std::string& text, const auto& read) {
+      int ends[2] = {-1, -1};
+      if (byDescriptor) {
+        EXPECT_EQ(pipe(ends), 0);
+      }
+      const std::string path = byDescriptor ? "/dev/fd/" + Show(ends[0]) : fifo;
+      const PipeWriter writer(path, text, ends[1]);
+      const auto result = read(FileInput(path));
+      if (byDescriptor) close(ends[0]);
+      return result;
+    };
+    EXPECT_EQ(through(objects, [&](const ZQXMLInputDoc& in) { return parsed.Parse(in); }), 0U)
+        << parsed.status.Describe();
+    EXPECT_EQ(parsed.items->count, 13);
+    EXPECT_EQ(through(old, [&](const ZQXMLInputDoc& in) { return parsed.Parse(in); }), 0U) << parsed.status.Describe();
+    EXPECT_EQ(through(objects, listed), ZQ_STATUS_OK) << parsed.status.Describe();
+    EXPECT_EQ(through(call, pulled), "T/A1") << parsed.status.Describe();
+  }
 }
 
 TEST(Documents, ThatCannotBeReadLeaveTheHandleSound) {
