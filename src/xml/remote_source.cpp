@@ -57,6 +57,7 @@ class RemoteStream final : public xercesc::BinInputStream {
 
   ~RemoteStream() override { curl_multi_remove_handle(driver_.get(), request_.get()); }
 
+  bool HasReceived() const { return position_ > 0 || !received_.empty(); }
   XMLFilePos curPos() const override { return position_; }
   const XMLCh* getContentType() const override { return nullptr; }
 
@@ -110,13 +111,14 @@ class RemoteSource final : public xercesc::InputSource {
 
   // Xerces leaks when its first read throws, and wants the XML declaration from that one, so it is made here.
   xercesc::BinInputStream* makeStream() const override {
+    auto stream = std::make_unique<RemoteStream>(url_);
     try {
-      auto stream = std::make_unique<RemoteStream>(url_);
       stream->Await(kFirstReadSize);
-      return stream.release();
     } catch (const ZQXMLException& failure) {
+      if (stream->HasReceived()) throw;  // A document cut short.
       throw ZQXMLException(Message::CannotOpenInput, url_ + " (" + failure.what() + ")");
     }
+    return stream.release();
   }
 
  private:

@@ -14,7 +14,7 @@ inline constexpr std::chrono::seconds kSilenceLimit{10};  // Less than a byte a 
 inline constexpr std::chrono::minutes kFetchLimit{5};
 
 // Streams a document from an http, https or ftp server. Throws Message::CannotOpenInput with the URL and the reason
-// when its first bytes cannot be had, and Message::XmlFailure with the reason when it breaks off later.
+// when none of it arrives, and Message::XmlFailure with the reason when it breaks off.
 // Xerces's own network source fails whenever more than 16 KiB arrive at once.
 std::unique_ptr<xercesc::InputSource> MakeRemoteSource(std::string url);
 
