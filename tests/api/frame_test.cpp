@@ -107,6 +107,7 @@ TEST(DocumentFrame, AReaderThatHasGoneFailsTheWriteAndNeverSignalsTheHost) {
   } hosts[] = {
       {"default", SIG_DFL, false, false},
       {"handled", countSigpipe, false, false},
+      {"ignored", SIG_IGN, false, false},
       {"blocked", SIG_DFL, true, false},
       {"blocked with one pending", SIG_DFL, true, true},
   };
