@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
+#include "shapes.h"
 #include "support/documents.h"
 #include "workloads.h"
 #include "xml/input_source.h"
@@ -154,12 +155,22 @@ void Run() {
   AddThreadCases("bare SAX", [&] { BareSax(definitions.Text()); });
   AddThreadCases("parse", [&] { definitions.Parse(); });
   AddThreadCases("write", [&] { definitions.Write(); });
+  for (const ShapeCase& shape : ShapeCases()) AddCase(shape.name, shape.work);
   BestTimes times;
   benchmark::RunSpecifiedBenchmarks(&times);
 
   double growth = 0;
   for (const std::string name : {"parse", "get", "write", "push", "pull", "map", "render"}) {
     growth = std::max(growth, times.Ratio(name, name + " a tenth"));
+  }
+  double hostile = 0;
+  std::map<std::string, double> doubled;
+  for (const std::string reader : kShapeReaders) {
+    for (const std::string shape : kShapes) {
+      hostile = std::max(hostile, times.Ratio(reader + " " + shape + " 1 MB", reader + " ordinary"));
+      doubled[shape] =
+          std::max(doubled[shape], times.Ratio(reader + " " + shape + " 100k", reader + " " + shape + " 50k"));
+    }
   }
   const std::pair<const char*, double> rows[] = {
       {"parse", times.Ratio("parse", "bare SAX")},
@@ -170,6 +181,9 @@ void Run() {
       {"growth", growth},
       {"threads", std::max(times.Slowdown("parse"), times.Slowdown("write")) / times.Slowdown("bare SAX")},
       {"memory", memory},
+      {"attributes", doubled["attributes"]},
+      {"names", doubled["names"]},
+      {"hostile", hostile},
   };
   for (const auto& [name, ratio] : rows) std::printf("%s %.2f\n", name, ratio);
 }

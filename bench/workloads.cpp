@@ -89,6 +89,8 @@ void DefinitionWork::Write() const {
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i].Write(parsed_.items->items[i].name);
 }
 
+const char* EntryMapping() { return kMapping; }
+
 EntryWork::EntryWork(uint32_t entryCount) {
   while (entries_->count < entryCount) {
     ZQEntryListFieldValueStruct& entry = AppendItem(*entries_);

@@ -28,6 +28,9 @@ class DefinitionWork {
   std::vector<Object> objects_;
 };
 
+// The mapping of the web-service documents.
+const char* EntryMapping();
+
 // Entries of eight fields, as the reply to a list call and as a web-service document.
 class EntryWork {
  public:

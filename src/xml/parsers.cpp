@@ -1,13 +1,14 @@
 #include "xml/parsers.h"
 
 #include <xercesc/framework/XMLElementDecl.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include "util/exception.h"
 #include "xml/runtime.h"
+#include "xml/shape_guard.h"
 #include "xml/transcode.h"
 
 namespace zqxml {
@@ -27,6 +28,28 @@ class StopAtFirstError final : public xercesc::ErrorHandler {
 };
 
 StopAtFirstError stopAtFirstError;
+
+// Parses through the guard, and gives the limit that a document passed as the reason why it failed.
+template <class Parse>
+void ParseGuarded(const xercesc::InputSource& source, const Parse& parse) {
+  const GuardedSource guarded(source);
+  try {
+    parse(guarded);
+  } catch (const ZQXMLException&) {
+    guarded.ThrowIfCut();
+    throw;
+  }
+  guarded.ThrowIfCut();  // For an error handler that lets the parse go on.
+}
+
+class GuardedSaxReader final : public xercesc::SAX2XMLReaderImpl {
+ public:
+  using SAX2XMLReaderImpl::parse;
+
+  void parse(const xercesc::InputSource& source) override {
+    ParseGuarded(source, [this](const xercesc::InputSource& guarded) { SAX2XMLReaderImpl::parse(guarded); });
+  }
+};
 
 // Refuses while it parses, not afterwards: with namespaces, Xerces takes time quadratic in the depth.
 class ShallowDomParser final : public xercesc::XercesDOMParser {
@@ -53,7 +76,7 @@ DomDocument ParseWith(xercesc::XercesDOMParser& parser, const xercesc::InputSour
   parser.useScanner(XMLUni::fgWFXMLScanner);
   parser.setDoNamespaces(namespaces == Namespaces::On);
   parser.setErrorHandler(&stopAtFirstError);
-  parser.parse(source);
+  ParseGuarded(source, [&parser](const xercesc::InputSource& guarded) { parser.parse(guarded); });
   DomDocument document(parser.adoptDocument());
   if (!document || document->getDocumentElement() == nullptr) throw ZQXMLException(Message::XmlFailure);
   return document;
@@ -63,7 +86,7 @@ DomDocument ParseWith(xercesc::XercesDOMParser& parser, const xercesc::InputSour
 
 std::unique_ptr<xercesc::SAX2XMLReader> MakeSaxReader(Namespaces namespaces) {
   RequireXmlLibraries();
-  std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
+  std::unique_ptr<xercesc::SAX2XMLReader> reader = std::make_unique<GuardedSaxReader>();
   // The other scanners read external entities and expand them without limit, whatever is switched off.
   reader->setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgWFXMLScanner));
   reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, namespaces == Namespaces::On);

@@ -1,0 +1,115 @@
+#include "shapes.h"
+
+#include <memory>
+
+#include "mapped/records.h"
+#include "structs/owned.h"
+#include "support/status.h"
+#include "workloads.h"
+#include "zqxml/zqxml.h"
+
+namespace zqxml::bench {
+namespace {
+
+constexpr size_t kMegabyte = 1 << 20;
+
+std::string Attributes(size_t count) {
+  std::string text;
+  for (size_t i = 0; i < count; ++i) text += " a" + std::to_string(i) + "=\"1\"";
+  return text;
+}
+
+// Within the limits: elements of 256 attributes, or 9,000 names used in turn.
+std::string FullOf(const char* shape) {
+  const std::string element = "<x" + Attributes(256) + "/>";
+  std::string text;
+  for (size_t i = 0; text.size() < kMegabyte; ++i) {
+    text += shape == std::string("names") ? "<n" + std::to_string(i % 9000) + "/>" : element;
+  }
+  return text;
+}
+
+std::string Single(const char* shape, size_t count) {
+  if (shape != std::string("names")) return "<x" + Attributes(count) + "/>";
+  std::string text;
+  for (size_t i = 0; i < count; ++i) text += "<n" + std::to_string(i) + "/>";
+  return text;
+}
+
+struct Reader {
+  const char* name;
+  std::string ordinary;
+  std::string before;  // The shape goes between the two.
+  std::string after;
+  std::function<void(const std::string&)> read;
+};
+
+std::string Around(const std::string& text, const std::string& marker, std::string& after) {
+  const size_t at = text.rfind(marker);
+  after = text.substr(at);
+  return text.substr(0, at);
+}
+
+// Refusals are expected: only the time counts.
+std::vector<Reader> Readers() {
+  const EntryWork few(1);
+  const EntryWork bytesOf(100);
+  const auto entries = static_cast<uint32_t>(100 * kMegabyte / std::string(bytesOf.MappedDocument()).size());
+  const EntryWork ordinary(entries);
+  std::vector<Reader> readers;
+
+  readers.push_back({"parse", DefinitionWork(9).Text(),
+                     "<root><formData zqDocVersion=\"12\" xmlns=\"urn:tamrix:schemas:zqs\"><dataBlock>",
+                     "</dataBlock></formData></root>", [](const std::string& text) {
+                       test::Status status;
+                       ZQXMLInputDoc in = {.docType = ZQ_DOC_MEMORY, .text = text.c_str()};
+                       ZQXMLParserHandle handle{};
+                       CreateXMLParserHandle(&handle, status);
+                       ZQXMLParsedStream stream{};
+                       ParseXMLDocument(&handle, &in, nullptr, &stream, nullptr, nullptr, status);
+                       FreeZQXMLParsedStreamInternal(&stream, 0);
+                       FreeZQXMLParserHandleInternal(&handle, 0);
+                     }});
+  Reader pull{"pull", ordinary.ListReply(), "", "", [](const std::string& text) {
+                test::Status status;
+                const ZQXMLInputDoc in = {.docType = ZQ_DOC_MEMORY, .text = text.c_str()};
+                char formName[ZQ_NAME_SIZE];
+                uint32_t matches = 0;
+                Owned<ZQEntryListFieldValueList> list;
+                PullGetListEntryWithFieldsFromXML(&in, formName, nullptr, nullptr, nullptr, nullptr, nullptr, &*list,
+                                                  &matches, nullptr, status);
+              }};
+  pull.before = Around(few.ListReply(), "</", pull.after);
+  readers.push_back(std::move(pull));
+  Reader map{"map", ordinary.MappedDocument(), "", "", [](const std::string& text) {
+               test::Status status;
+               Owned<ComplexEntryCreateRecordList> records;
+               GetComplexEntryCreateFromXML(EntryMapping(), text.c_str(), nullptr, &*records, status);
+             }};
+  map.before = Around(few.MappedDocument(), "</", map.after);
+  readers.push_back(std::move(map));
+  return readers;
+}
+
+}  // namespace
+
+std::vector<ShapeCase> ShapeCases() {
+  std::vector<ShapeCase> cases;
+  for (const auto& reader : Readers()) {
+    const auto read = reader.read;
+    const auto add = [&](const std::string& name, const std::string& text) {
+      cases.push_back({std::string(reader.name) + " " + name, [=] { read(text); }});
+    };
+    add("ordinary", reader.ordinary);
+    for (const char* shape : kShapes) {
+      add(std::string(shape) + " 1 MB", reader.before + FullOf(shape) + reader.after);
+      for (const size_t count : {50000, 100000}) {
+        add(std::string(shape) + " " + std::to_string(count / 1000) + "k",
+            reader.before + Single(shape, count) + reader.after);
+      }
+    }
+  }
+  return cases;
+}
+
+}  // namespace zqxml::bench
