@@ -12,7 +12,7 @@ namespace zqxml {
 template <class T>
 void FreeStructure(T* structure, uint8_t freeItself) noexcept {
   if (!structure) return;
-  Releaser().Owns(*structure);
+  Releaser().VisitAll(*structure);
   if (freeItself) std::free(structure);
 }
 

@@ -13,7 +13,7 @@ namespace zqxml {
 // Frees what the structure owns and leaves it all zero.
 template <class T>
 void Release(T& structure) noexcept {
-  Releaser().Owns(structure);
+  Releaser().VisitAll(structure);
   SetToZero(structure);
 }
 
@@ -23,7 +23,7 @@ template <class T>
 [[nodiscard]] int32_t CopyInto(T& destination, const T& source) noexcept {
   std::memmove(&destination, &source, sizeof(T));  // NOLINT(bugprone-sizeof-expression): T may be a pointer.
   Duplicator duplicator;
-  duplicator.Owns(destination);
+  duplicator.VisitAll(destination);
   if (duplicator.Failure() != 0) Release(destination);
   return duplicator.Failure();
 }
@@ -34,7 +34,7 @@ class Owned {
  public:
   Owned() noexcept { SetToZero(value_); }
   Owned(Owned&& other) noexcept : value_(other.Take()) {}
-  ~Owned() { Releaser().Owns(value_); }
+  ~Owned() { Releaser().VisitAll(value_); }
 
   Owned& operator=(Owned&& other) noexcept {
     T taken = other.Take();

@@ -7,6 +7,45 @@
 
 namespace zqxml {
 
+OwnershipVisitor::~OwnershipVisitor() {
+  if (pending_ != inlinePending_) std::free(pending_);
+}
+
+void OwnershipVisitor::Visit(Pending block) noexcept {
+  block.visitItems(*this, block.items, block.count);
+  Leave(block.items);
+}
+
+void* OwnershipVisitor::Put(const Pending& block) noexcept {
+  if (pendingCount_ == pendingCapacity_ && !Grow()) return Unlisted(block);
+  pending_[pendingCount_++] = block;
+  return Held(block.items);
+}
+
+bool OwnershipVisitor::Grow() noexcept {
+  const size_t capacity = 2 * pendingCapacity_;
+  auto* const grown = static_cast<Pending*>(std::malloc(capacity * sizeof(Pending)));
+  if (!grown) return false;
+  std::memcpy(grown, pending_, pendingCount_ * sizeof(Pending));
+  if (pending_ != inlinePending_) std::free(pending_);
+  pending_ = grown;
+  pendingCapacity_ = capacity;
+  return true;
+}
+
+// Last in, first out, so that a list stays as short as the widest part of a structure.
+void OwnershipVisitor::VisitPending() noexcept {
+  while (pendingCount_ > 0) {
+    const Pending next = pending_[--pendingCount_];  // Its slot is reused by what it holds.
+    Visit(next);
+  }
+}
+
+void* Releaser::Unlisted(const Pending& block) {
+  Visit(block);
+  return nullptr;
+}
+
 void Releaser::OwnsText(char*& text) { text = static_cast<char*>(Leave(text)); }
 
 void* Releaser::Leave(void* block) {
@@ -22,6 +61,13 @@ void Duplicator::OwnsText(char*& text) {
 
 void Duplicator::RefuseCopy(int32_t messageNumber) {
   if (failure_ == 0) failure_ = messageNumber;
+}
+
+// The copy still holds the source's pointers: it is dropped before anything can follow them.
+void* Duplicator::Unlisted(const Pending& block) {
+  RefuseCopy(ZQ_MSG_NO_MEMORY);
+  std::free(block.items);
+  return nullptr;
 }
 
 void* Duplicator::Enter(void* block, size_t size, size_t spareSize) {

@@ -7,6 +7,9 @@
 //   }
 //
 // Declaring such an overload in this namespace is all that a new structure needs for Release, Owned and CopyInto.
+//
+// A caller's structure can nest a million levels deep, so the visitors do not recurse: a block that is reached waits
+// on a work list of the visitor's own until the block that holds it is done.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +24,16 @@ inline constexpr bool kOwnsNothing = std::is_arithmetic_v<std::remove_all_extent
 
 class OwnershipVisitor {
  public:
+  OwnershipVisitor(const OwnershipVisitor&) = delete;
+  OwnershipVisitor& operator=(const OwnershipVisitor&) = delete;
+
+  // Visits the structure and everything that it owns, however deep.
+  template <class T>
+  void VisitAll(T& structure) noexcept {
+    Owns(structure);
+    VisitPending();
+  }
+
   // Each member is a text, a pointer to one structure, a list or a structure held in place.
   template <class... Members>
   void Owns(Members&... members) {
@@ -31,11 +44,12 @@ class OwnershipVisitor {
   template <class Item>
   void OwnsArray(uint32_t& count, Item*& array, size_t spareUpTo = 0) {
     const size_t spare = spareUpTo ? spareUpTo - count % spareUpTo : 0;
-    array = static_cast<Item*>(Enter(array, count * sizeof(Item), spare * sizeof(Item)));
-    if constexpr (!kOwnsNothing<Item>) {
-      for (uint32_t i = 0; array && i < count; ++i) Owns(array[i]);
+    void* const block = Enter(array, count * sizeof(Item), spare * sizeof(Item));
+    if constexpr (kOwnsNothing<Item>) {
+      array = static_cast<Item*>(Leave(block));
+    } else {
+      array = block ? static_cast<Item*>(Put({block, count, &VisitItems<Item>})) : nullptr;
     }
-    array = static_cast<Item*>(Leave(array));
     if (!array) count = 0;
   }
 
@@ -58,14 +72,50 @@ class OwnershipVisitor {
   virtual void RefuseCopy(int32_t messageNumber) = 0;
 
  protected:
-  ~OwnershipVisitor() = default;
+  // A block whose items are still to be visited.
+  struct Pending {
+    void* items;
+    uint32_t count;
+    void (*visitItems)(OwnershipVisitor& visitor, void* items, uint32_t count);
+  };
+
+  OwnershipVisitor() = default;
+  ~OwnershipVisitor();
+
+  // Visits the items of the block, then leaves it.
+  void Visit(Pending block) noexcept;
 
  private:
-  // Called before and after the contents of a block are visited. Both return the pointer that its owner now holds.
+  template <class Item>
+  static void VisitItems(OwnershipVisitor& visitor, void* items, uint32_t count) {
+    for (uint32_t i = 0; i < count; ++i) visitor.Owns(static_cast<Item*>(items)[i]);
+  }
+
+  // Called before the contents of a block are visited; returns the block whose contents are to be visited.
   virtual void* Enter(void* block, size_t size, size_t spareSize) = 0;
+
+  // Called after that; returns the pointer that the owner then holds.
   virtual void* Leave(void* block) = 0;
 
+  // What the owner holds while the block waits on the work list.
+  virtual void* Held(void* block) = 0;
+
+  // For a block that the work list has no room for. Returns what the owner holds.
+  virtual void* Unlisted(const Pending& block) = 0;
+
   virtual void Forget(void* member, size_t size) = 0;
+
+  // Lists the block, and returns what its owner holds.
+  void* Put(const Pending& block) noexcept;
+  bool Grow() noexcept;
+  void VisitPending() noexcept;
+
+  // A few blocks wait at a time in most structures, and there they cost no allocation.
+  static constexpr size_t kInlinePending = 32;
+  Pending inlinePending_[kInlinePending];
+  Pending* pending_ = inlinePending_;
+  size_t pendingCount_ = 0;
+  size_t pendingCapacity_ = kInlinePending;
 };
 
 class Releaser final : public OwnershipVisitor {
@@ -76,6 +126,9 @@ class Releaser final : public OwnershipVisitor {
  private:
   void* Enter(void* block, size_t /*size*/, size_t /*spareSize*/) override { return block; }
   void* Leave(void* block) override;
+  void* Held(void* /*block*/) override { return nullptr; }
+  // Freeing never fails: without room on the list, what is below the block is freed by recursion.
+  void* Unlisted(const Pending& block) override;
   void Forget(void* member, size_t size) override;
 };
 
@@ -92,6 +145,8 @@ class Duplicator final : public OwnershipVisitor {
  private:
   void* Enter(void* block, size_t size, size_t spareSize) override;
   void* Leave(void* block) override { return block; }
+  void* Held(void* block) override { return block; }
+  void* Unlisted(const Pending& block) override;
   void Forget(void* /*member*/, size_t /*size*/) override {}
 
   int32_t failure_ = 0;

@@ -74,6 +74,32 @@ TEST_F(Ownership, CopiesEveryBlockOrNone) {
   }
 }
 
+// So many blocks wait at once that the visitors need room for them, and that may fail too.
+TEST_F(Ownership, WideStructuresAreCopiedOrRefusedAndAlwaysFreed) {
+  const auto wide = [this] {
+    constexpr uint32_t kValues = 100;
+    ZQValueList list = {kValues, NewZeroedArray<ZQValueStruct>(kValues)};
+    for (ZQValueStruct& value : std::span(list.items, kValues))
+      value = {ZQ_DATA_TYPE_BYTES, {.byteList = Block<ZQByteList>()}};
+    return list;
+  };
+  FailEachAllocation([&](FailingAllocation& failure) {
+    ZQValueList source = wide();
+    ZQValueList copy;
+    const int32_t result = failure.During([&] { return CopyInto(copy, source); });
+    EXPECT_EQ(result, failure.Happened() ? ZQ_MSG_NO_MEMORY : 0);
+    EXPECT_EQ(IsZero(copy), failure.Happened());
+    Release(copy);
+    Release(source);
+  });
+  const uint64_t failedWhileFreeing = FailEachAllocation([&](FailingAllocation& failure) {
+    ZQValueList source = wide();
+    failure.During([&] { FreeZQValueList(&source, 0); });
+    EXPECT_TRUE(IsZero(source));
+  });
+  EXPECT_GT(failedWhileFreeing, 0U);
+}
+
 TEST_F(Ownership, CopyOutlivesItsSource) {
   ZQValueList source = Values();
   ZQValueList copy;
