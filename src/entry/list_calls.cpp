@@ -59,7 +59,9 @@ void WriteSearch(const CallWriter& call, const ListInputs& search) {
   request.SetAttribute("chunkSize", FormatSigned(search.chunkSize));
   request.SetAttribute("maxRetrival", FormatSigned(search.maxRetrieve));  // Peers expect this spelling.
   if (search.qualifier != nullptr) {
-    WriteQualifierElement(request.Add("qualifier").Add("zqQualifierStruct"), search.qualifier);
+    constexpr std::string_view kHolder = "zqQualifierStruct";
+    const ReaderDepth depth = ReaderDepth::AroundEntryCondition(kMaxQualifierDepth).Enter(kHolder);
+    WriteQualification(request.Add("qualifier").Add(kHolder), depth, search.qualifier);
   }
   if (search.listFields != nullptr) WriteEntryListFieldList(request, *search.listFields);
   if (search.sortList != nullptr) WriteEntrySortList(request, *search.sortList);

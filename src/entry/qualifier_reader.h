@@ -7,8 +7,8 @@
 
 namespace zqxml {
 
-// Of nodes, operands and query values together. Reading, writing and freeing a tree all recurse, and at this depth
-// they fit a stack of 1 MiB.
+// Of nodes, operands and query values together. Reading recurses, and at this depth fits a stack of 1 MiB; Push
+// refuses a deeper tree, so that what it writes reads back.
 inline constexpr uint32_t kMaxQualifierDepth = 2000;
 
 // Reads the condition inside the element. The target starts all zero and can be released after a failure.

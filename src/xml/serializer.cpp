@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "util/exception.h"
 #include "xml/transcode.h"
@@ -75,30 +76,71 @@ void SerializeLeaf(const Node& node, ZQGNString& out) {
   }
 }
 
-// From "<" to the last ">": what stands around the element is its parent's layout.
-void SerializeElement(uint32_t depth, const Node& element, bool keepLayout, ZQGNString& out) {
-  out.AppendChar('<').Append(element.name);
-  for (const Node* attribute = element.firstAttribute; attribute != nullptr; attribute = attribute->next) {
-    out.AppendChar(' ').Append(attribute->name).Append("=\"");
-    EscapeXmlText(attribute->value, TextPlace::AttributeValue, out);
-    out.AppendChar('"');
-  }
-  if (element.firstChild == nullptr) {
-    out.Append("/>");
-    return;
-  }
-  const bool tagsOnOwnLines = !keepLayout && element.firstChild->kind != NodeKind::Text;
-  out.Append(tagsOnOwnLines ? ">\n" : ">");
-  for (const Node* child = element.firstChild; child != nullptr; child = child->next) {
-    if (keepLayout && child->kind == NodeKind::Element) {
-      SerializeElement(depth + 1, *child, keepLayout, out);
-    } else {
-      SerializeDOMNode(depth + 1, *child, out);
+// An element whose end tag is still to come.
+struct OpenElement {
+  const Node* element;
+  const Node* nextChild;
+  uint32_t depth;
+  bool keepLayout;      // inherited by the elements inside
+  bool tagsOnOwnLines;  // of its children
+  bool onOwnLine;       // itself
+};
+
+// Documents nest as deep as their readers allow, thousands of elements, so this keeps the open elements in a list of
+// its own rather than on the stack.
+class ElementWriter {
+ public:
+  explicit ElementWriter(ZQGNString& out) : out_(out) {}
+
+  void Write(const Node& element, uint32_t depth, bool keepLayout, bool onOwnLine) {
+    Start(element, depth, keepLayout, onOwnLine);
+    while (!open_.empty()) {
+      OpenElement& parent = open_.back();
+      const Node* const child = parent.nextChild;
+      if (child == nullptr) {
+        End(parent);
+        open_.pop_back();
+        continue;
+      }
+      parent.nextChild = child->next;
+      if (child->kind != NodeKind::Element) {
+        SerializeDOMNode(parent.depth + 1, *child, out_);
+      } else if (parent.keepLayout) {
+        Start(*child, parent.depth + 1, true, false);
+      } else {
+        Start(*child, parent.depth + 1, child->keepsLayout, true);
+      }
     }
   }
-  if (tagsOnOwnLines) Indent(depth, out);
-  out.Append("</").Append(element.name).AppendChar('>');
-}
+
+ private:
+  // From "<" to the first ">"; what stands around the element is its parent's layout.
+  void Start(const Node& element, uint32_t depth, bool keepLayout, bool onOwnLine) {
+    if (onOwnLine) Indent(depth, out_);
+    out_.AppendChar('<').Append(element.name);
+    for (const Node* attribute = element.firstAttribute; attribute != nullptr; attribute = attribute->next) {
+      out_.AppendChar(' ').Append(attribute->name).Append("=\"");
+      EscapeXmlText(attribute->value, TextPlace::AttributeValue, out_);
+      out_.AppendChar('"');
+    }
+    if (element.firstChild == nullptr) {
+      out_.Append(onOwnLine ? "/>\n" : "/>");
+      return;
+    }
+    const bool tagsOnOwnLines = !keepLayout && element.firstChild->kind != NodeKind::Text;
+    out_.Append(tagsOnOwnLines ? ">\n" : ">");
+    open_.push_back({&element, element.firstChild, depth, keepLayout, tagsOnOwnLines, onOwnLine});
+  }
+
+  void End(const OpenElement& open) {
+    if (open.tagsOnOwnLines) Indent(open.depth, out_);
+    out_.Append("</").Append(open.element->name).AppendChar('>');
+    if (open.onOwnLine) out_.AppendChar('\n');
+  }
+
+  ZQGNString& out_;
+  std::vector<OpenElement> open_;
+};
 
 }  // namespace
 
@@ -116,9 +158,7 @@ void EscapeXmlText(std::string_view text, TextPlace place, ZQGNString& out) {
 
 void SerializeDOMNode(uint32_t depth, const Node& node, ZQGNString& out) {
   if (node.kind == NodeKind::Element) {
-    Indent(depth, out);
-    SerializeElement(depth, node, node.keepsLayout, out);
-    out.AppendChar('\n');
+    ElementWriter(out).Write(node, depth, node.keepsLayout, true);
   } else if (node.kind == NodeKind::Document) {
     out.Append("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n");
     for (const Node* child = node.firstChild; child != nullptr; child = child->next)

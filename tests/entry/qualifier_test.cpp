@@ -1,12 +1,9 @@
 // A pulled qualification is judged by what Push makes of it.
-#include <pthread.h>
-
-#include <functional>
-
 #include <gtest/gtest.h>
 
 #include "entry/describe.h"
 #include "support/documents.h"
+#include "support/small_stack.h"
 
 namespace zqxml::test {
 namespace {
@@ -90,27 +87,6 @@ TEST(EntryQualifier, RefusesAllOfItWhenARequiredPartIsMissing) {
   for (const std::string& written : cases) EXPECT_EQ(PulledAndPushed(written), kRefused) << written;
 }
 
-// Sanitizers and unoptimised builds have far larger frames.
-#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr size_t kStackSize = 32 << 20;
-#else
-constexpr size_t kStackSize = 1 << 20;
-#endif
-
-void RunOnSmallStack(std::function<void()> work) {
-  pthread_attr_t attributes;
-  pthread_attr_init(&attributes);
-  pthread_attr_setstacksize(&attributes, kStackSize);
-  const auto run = [](void* function) -> void* {
-    (*static_cast<std::function<void()>*>(function))();
-    return nullptr;
-  };
-  pthread_t thread;
-  ASSERT_EQ(pthread_create(&thread, &attributes, run, &work), 0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attributes);
-}
-
 std::string Nested(const std::string& open, size_t times, const std::string& core, const std::string& close) {
   return Repeat(open, times) + core + Repeat(close, times);
 }
@@ -127,7 +103,7 @@ TEST(EntryQualifier, NestsTwoThousandDeepOnAStackOfOneMebibyteAndNoDeeper) {
              666, Tag("not", field),
              "</queryQualification><valueFieldID>1</valueFieldID></queryValue></right></relationalOperation>"),
   };
-  RunOnSmallStack([&] {
+  RunOnStackOf(1 << 20, [&] {
     for (const std::string& qualifier : deepest) {
       EXPECT_TRUE(PulledAndPushed(qualifier) == qualifier) << qualifier.substr(0, 120);
       EXPECT_EQ(PulledAndPushed(Tag("not", qualifier)).substr(0, 120), kRefused);

@@ -64,7 +64,7 @@ TEST(WriteValue, NamesTheTypeAndKeepsEveryBit) {
 }
 
 std::string Condition(const ZQQualifierStruct& qualifier) {
-  return Written([&](Element parent) { WriteQualifierElement(parent, &qualifier); });
+  return Written([&](Element parent) { WriteQualification(parent, kInObject, &qualifier); });
 }
 
 std::string Comparison(ZQRelOpStruct comparison) {

@@ -15,6 +15,16 @@ std::string AsAction(const std::string& content) {
   return content.starts_with("fails") ? content : "<action>" + content + "</action>";
 }
 
+// What a source puts inside its holder, or "fails " and the message number.
+std::string WrittenSource(const ZQAssignStruct& source) {
+  const std::string written = Written([&](Element parent) { AddSource(parent, Token::fieldValue, kInAction, source); });
+  constexpr std::string_view kStart = "<fieldValue>";
+  constexpr std::string_view kEnd = "</fieldValue>";
+  if (written == "<fieldValue/>") return "";
+  if (!written.starts_with(kStart)) return written;
+  return written.substr(kStart.size(), written.size() - kStart.size() - kEnd.size());
+}
+
 TEST(WriteAssignment, LeavesOutCodesThatAreZeroAndRefusesUnknownOnes) {
   ZQAssignFieldStruct field = {};
   ZQAssignFieldStruct badNoMatch = {.noMatchOption = 5};
@@ -47,9 +57,7 @@ TEST(WriteAssignment, LeavesOutCodesThatAreZeroAndRefusesUnknownOnes) {
       {{.assignType = 8, .filterAPI = &noInputs},
        "<filterAPI><serviceName>plugin</serviceName><valueIndex>1</valueIndex></filterAPI>"},
   };
-  for (const auto& row : cases) {
-    EXPECT_EQ(Written([&](Element parent) { WriteAssignElement(parent, row.first); }), row.second);
-  }
+  for (const auto& [source, element] : cases) EXPECT_EQ(WrittenSource(source), element);
 }
 
 TEST(WriteFilterActions, TellEmptyFromAbsentAsPeersDo) {

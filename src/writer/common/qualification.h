@@ -3,17 +3,24 @@
 #pragma once
 
 #include "util/exception.h"
+#include "writer/common/depth.h"
 #include "writer/common/optional_parts.h"
 #include "xml/element.h"
 #include "zqxml/qualifications.h"
 
 namespace zqxml {
 
-// Appends the element of the tree's root; nothing for a null or empty qualification.
-void WriteQualifierElement(Element parent, const ZQQualifierStruct* qualifier);
+// Appends the element of the tree's root to the holder; nothing for a null or empty qualification. `depth` is the
+// reader's inside the holder, which counts as a node. A tree of any depth is written or refused without recursion.
+void WriteQualification(Element holder, ReaderDepth depth, const ZQQualifierStruct* qualifier);
 
-// The same inside a holder element, which is left out with it.
-void AddQualificationIfAny(Element parent, Token holder, const ZQQualifierStruct* qualifier);
+// Adds the holder to the parent, inside which the reader is at `depth`; nothing for a null or empty qualification.
+void AddQualificationIfAny(Element parent, Token holder, ReaderDepth depth, const ZQQualifierStruct* qualifier);
+
+// Inside the limits of a field, which the field's own handler reads, and which may stand in a form.
+inline void AddQualificationIfAny(Element parent, Token holder, const ZQQualifierStruct* qualifier) {
+  AddQualificationIfAny(parent, holder, kInFieldOfForm, qualifier);
+}
 
 // What follows is shared with assignments.
 
@@ -24,13 +31,6 @@ template <class Record>
 const Record& RequireRecord(const Record* record) {
   if (record == nullptr) throw ZQXMLException(Message::BadKeyword);
   return *record;
-}
-
-template <class Arithmetic, class Operand>
-void WriteArithmetic(Element parent, const Arithmetic& arithmetic, void (&writeOperand)(Element, const Operand&)) {
-  AddKeywordUnlessZero(parent, Token::operation, EnumCategory::ArithmeticOperator, arithmetic.operation);
-  if (arithmetic.operation != ZQ_ARITH_NEGATE) writeOperand(parent.Add(Token::left), arithmetic.left);
-  writeOperand(parent.Add(Token::right), arithmetic.right);
 }
 
 }  // namespace zqxml

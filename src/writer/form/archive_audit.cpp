@@ -17,7 +17,7 @@ void WriteArchiveInfo(Element parent, const ZQArchiveInfo& archive) {
   }
   WriteTimePattern(parent.Add(Token::archiveTime).Add(Token::time),
                    {archive.daysOfMonth, archive.daysOfWeek, archive.hoursOfDay, archive.minute});
-  AddQualificationIfAny(parent, Token::queryQualification, &archive.queryQualification);
+  AddQualificationIfAny(parent, Token::queryQualification, kInFormPart, &archive.queryQualification);
   AddIfNotEmpty(parent, Token::fromForm, archive.fromForm);
 }
 
@@ -27,7 +27,7 @@ void WriteAuditInfo(Element parent, const ZQAuditInfo& audit, uint32_t docVersio
   parent.AddSigned(Token::style, audit.style);
   if (docVersion >= kFirstVersionWithMask) parent.AddSigned(Token::auditMask, audit.auditMask);
   parent.AddText(Token::formName, audit.formName);
-  AddQualificationIfAny(parent, Token::queryQualification, &audit.queryQualification);
+  AddQualificationIfAny(parent, Token::queryQualification, kInFormPart, &audit.queryQualification);
 }
 
 }  // namespace

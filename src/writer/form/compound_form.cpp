@@ -10,7 +10,7 @@ void WriteJoinFormInfo(Element parent, const ZQJoinForm& join) {
   parent.AddText(Token::primaryFormName, join.memberA);
   parent.AddText(Token::secondaryFormName, join.memberB);
   parent.AddKeyword(Token::joinOption, EnumCategory::JoinOption, join.joinOption, Token::inner);
-  AddQualificationIfAny(parent, Token::joinQualifier, &join.joinQualifier);
+  AddQualificationIfAny(parent, Token::joinQualifier, kInFormPart, &join.joinQualifier);
 }
 
 void WriteViewFormInfo(Element parent, const ZQViewForm& view) {

@@ -18,20 +18,24 @@ constexpr Token kLabelColumnLevels[ZQ_MENU_LEVELS] = {
     Token::menuLabelDBColumnIndexLv1, Token::menuLabelDBColumnIndexLv2, Token::menuLabelDBColumnIndexLv3,
     Token::menuLabelDBColumnIndexLv4, Token::menuLabelDBColumnIndexLv5};
 
-void WriteCharMenuItem(Element parent, const ZQCharMenuItem& item);
+// The reader keeps at most this many items open, one inside the other.
+constexpr uint32_t kMaxOpenMenuItems = 128;
 
-void WriteCharacterMenu(Element parent, const ZQMenuStruct& menu) {
+// `openItems` stand around the menu.
+void WriteCharacterMenu(Element parent, const ZQMenuStruct& menu, uint32_t openItems) {
   if (menu.menuType == ZQ_MENU_NONE) return;
   if (menu.menuType != ZQ_MENU_CHARACTER) throw ZQXMLException(Message::BadMenuType);
-  for (const ZQCharMenuItem& item : Items(menu.characterMenu)) WriteCharMenuItem(parent.Add(Token::menuItem), item);
-}
-
-void WriteCharMenuItem(Element parent, const ZQCharMenuItem& item) {
-  parent.AddText(Token::itemLabel, item.label);
-  if (item.itemType == ZQ_MENU_ITEM_VALUE) {
-    parent.AddText(Token::itemValue, item.value);
-  } else if (item.itemType == ZQ_MENU_ITEM_CHILD_MENU) {
-    AddIfGiven(parent, Token::menuItems, item.childMenu, WriteCharacterMenu);
+  if (openItems == kMaxOpenMenuItems && !Items(menu.characterMenu).empty()) {
+    throw ZQXMLException(Message::ElementNotAllowed, "<menuItem> is nested more than 128 levels deep");
+  }
+  for (const ZQCharMenuItem& item : Items(menu.characterMenu)) {
+    const Element element = parent.Add(Token::menuItem);
+    element.AddText(Token::itemLabel, item.label);
+    if (item.itemType == ZQ_MENU_ITEM_VALUE) {
+      element.AddText(Token::itemValue, item.value);
+    } else if (item.itemType == ZQ_MENU_ITEM_CHILD_MENU && item.childMenu != nullptr) {
+      WriteCharacterMenu(element.Add(Token::menuItems), *item.childMenu, openItems + 1);
+    }
   }
 }
 
@@ -43,7 +47,7 @@ void WriteQueryMenu(Element object, const ZQQueryMenu& menu) {
   }
   object.AddSigned(Token::menuValueFieldID, menu.menuValueFieldID);
   object.AddFlag(Token::sortOnLabel, menu.sortOnLabel != 0);
-  AddQualificationIfAny(object, Token::qualifier, &menu.qualifier);
+  AddQualificationIfAny(object, Token::qualifier, kInObject, &menu.qualifier);
   AddSampleNames(object, menu);
 }
 
@@ -79,7 +83,7 @@ void WriteDataDictionaryMenu(Element object, const ZQDataDictionaryMenu& menu) {
 void WriteMenuSettings(Element object, const ZQMenuStruct& menu) {
   switch (menu.menuType) {
     case ZQ_MENU_CHARACTER:
-      WriteCharacterMenu(object.Add(Token::characterMenu), menu);
+      WriteCharacterMenu(object.Add(Token::characterMenu), menu, 0);
       break;
     case ZQ_MENU_QUERY:
       WriteQueryMenu(object, menu.queryMenu);

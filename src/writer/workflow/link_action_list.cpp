@@ -45,7 +45,7 @@ void WriteOpenWindow(Element parent, const ZQOpenWindowStruct& window) {
   AddInputAndOutputFields(parent, window.inputFields, window.outputFields);
   parent.AddKeyword(Token::windowMode, EnumCategory::WindowMode, window.windowMode);
   parent.AddText(Token::targetLocation, window.targetLocation);
-  WriteQualifierElement(parent.Add(Token::qualification), &window.qualification);
+  WriteQualification(parent.Add(Token::qualification), kInAction.Enter(Token::qualification), &window.qualification);
   parent.AddFlag(Token::noMatchContinue, window.noMatchContinue != 0);
   parent.AddFlag(Token::suppressEmptyList, window.suppressEmptyList != 0);
   WriteMessageAction(parent.Add(Token::message), window.message);

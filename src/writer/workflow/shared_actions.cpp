@@ -24,14 +24,14 @@ Token GotoTargetName(uint32_t tag) {
 }
 
 void WritePushField(Element parent, const ZQPushFieldStruct& item) {
-  WriteAssignField(parent.Add(Token::targetField), item.target);
-  WriteAssignElement(parent.Add(Token::targetFieldValue), item.value);
+  AddAssignField(parent, Token::targetField, kInAction, item.target);
+  AddSource(parent, Token::targetFieldValue, kInAction, item.value);
 }
 
 }  // namespace
 
 void WriteSetFields(Element parent, const ZQSetFieldsStruct& action) {
-  WriteFieldAssignList(parent.Add(Token::setFieldList), Token::setField, action.setFieldList);
+  AddFieldAssignList(parent, Token::setFieldList, Token::setField, kInAction, action.setFieldList);
   AddSampleNames(parent, action);
 }
 
@@ -77,8 +77,8 @@ void WriteMessage(Element parent, EnumCategory types, const ZQMessageStruct& mes
 }
 
 void AddInputAndOutputFields(Element parent, const ZQFieldAssignList& inputs, const ZQFieldAssignList& outputs) {
-  if (HasItems(&inputs)) WriteFieldAssignList(parent.Add(Token::inputFieldList), Token::inputField, inputs);
-  if (HasItems(&outputs)) WriteFieldAssignList(parent.Add(Token::outputFieldList), Token::outputField, outputs);
+  if (HasItems(&inputs)) AddFieldAssignList(parent, Token::inputFieldList, Token::inputField, kInAction, inputs);
+  if (HasItems(&outputs)) AddFieldAssignList(parent, Token::outputFieldList, Token::outputField, kInAction, outputs);
 }
 
 }  // namespace zqxml

@@ -34,7 +34,7 @@ void AddErrorHandler(Element object, const ErrorHandler& handler);
 template <class ActionList>
 void AddRule(Element object, const WorkflowRule<ActionList>& rule, void (&writeActions)(Element, const ActionList&)) {
   AddFlagIfGiven(object, Token::enabled, rule.enabled);
-  AddQualificationIfAny(object, Token::runIfQualification, rule.runIfQualification);
+  AddQualificationIfAny(object, Token::runIfQualification, kInObject, rule.runIfQualification);
   AddIfHasItems(object, Token::ifActions, rule.ifActions, writeActions);
   AddIfHasItems(object, Token::elseActions, rule.elseActions, writeActions);
 }
