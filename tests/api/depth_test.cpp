@@ -181,19 +181,28 @@ TEST(AnyDepth, ArithmeticIsCopiedFreedAndRefusedWhole) {
   });
 }
 
+// Items within items, each with a menu of its own, the innermost one empty.
+ZQMenuStruct NestedItems(size_t levels) {
+  ZQMenuStruct menu = {.menuType = ZQ_MENU_CHARACTER};
+  for (size_t level = 0; level < levels; ++level) {
+    ZQCharMenuItem* item = OnHeap(ZQCharMenuItem{.itemType = ZQ_MENU_ITEM_CHILD_MENU, .childMenu = OnHeap(menu)});
+    menu = {.menuType = ZQ_MENU_CHARACTER, .characterMenu = {1, item}};
+  }
+  return menu;
+}
+
+uint32_t WriteMenu(ZQXMLOutputDoc* out, const ZQMenuStruct& menu, ZQStatusList* status) {
+  return SetMenuToXML(out, 1, "M", nullptr, &menu, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                      status);
+}
+
 TEST(AnyDepth, MenusAreCopiedFreedAndRefusedWhole) {
   constexpr size_t kMenuLevels = 100'000;  // An item takes a quarter of a kilobyte.
   RunOnStackOf(kStackSize, [] {
-    ZQMenuStruct menu = {.menuType = ZQ_MENU_CHARACTER};
-    for (size_t level = 0; level < kMenuLevels; ++level) {
-      ZQCharMenuItem* item = OnHeap(ZQCharMenuItem{.itemType = ZQ_MENU_ITEM_CHILD_MENU, .childMenu = OnHeap(menu)});
-      menu = {.menuType = ZQ_MENU_CHARACTER, .characterMenu = {1, item}};
-    }
+    ZQMenuStruct menu = NestedItems(kMenuLevels);
     MemoryOutput out;
     Status status;
-    ExpectRefused(SetMenuToXML(out, 0, "M", nullptr, &menu, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                               nullptr, status),
-                  out, status, "more than 128 levels deep");
+    ExpectRefused(WriteMenu(out, menu, status), out, status, "more than 128 levels deep");
     ZQMenuStruct copy;
     ASSERT_EQ(CopyZQMenuStruct(&copy, &menu), 0);
     FreeZQMenuStruct(&copy, 0);
@@ -391,6 +400,24 @@ TEST(AnyDepth, WritersGoAsDeepAsTheirReaderAndNoDeeper) {
     std::string deeper = deepest;
     deeper.replace(innermost, kInnermost.size(), "<not>" + kInnermost + "</not>");
     EXPECT_EQ(place.read(deeper, rewritten), ZQ_MSG_ELEMENT_NOT_ALLOWED) << levels;
+  }
+}
+
+TEST(AnyDepth, MenusAreWrittenAsDeepAsTheReaderTakesThem) {
+  for (const size_t levels : {128U, 129U}) {
+    ZQMenuStruct menu = NestedItems(levels);
+    MemoryOutput out;
+    Status status;
+    const uint32_t result = WriteMenu(out, menu, status);
+    if (levels == 128) {
+      ASSERT_EQ(result, 0U) << status.Describe();
+      std::string rewritten;
+      EXPECT_EQ(ReadDefinition(out.Text(), rewritten), 0U);
+      EXPECT_EQ(Count(rewritten, "<menuItem>"), levels);
+    } else {
+      ExpectRefused(result, out, status, "<menuItem> is nested more than 128 levels deep");
+    }
+    FreeZQMenuStruct(&menu, 0);
   }
 }
 
