@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <optional>
@@ -107,8 +108,20 @@ class ShapeCounter {
   };
 
   size_t Count(std::span<const uint8_t> bytes) {
+    const size_t admitted = CountUnits(bytes);
+    if (encoding_->width == 1 && !encoding_->ebcdic) {
+      lines_ +=
+          static_cast<uint64_t>(std::count(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(admitted), '\n'));
+    }
+    if (!limit_.empty()) cut_ = limit_ + ", line: " + std::to_string(lines_ + 1);
+    return admitted;
+  }
+
+  size_t CountUnits(std::span<const uint8_t> bytes) {
     if (encoding_->width == 1) {
       for (size_t at = 0; at < bytes.size(); ++at) {
+        if (!encoding_->ebcdic && state_ == State::Text) at = SkipPlainTags(bytes, at);
+        if (!limit_.empty()) return at;
         if (!encoding_->ebcdic) at = SkipRun(bytes, at);
         if (at == bytes.size()) break;
         const uint8_t byte = bytes[at];
@@ -132,6 +145,32 @@ class ShapeCounter {
     return bytes.size();
   }
 
+  // Text and tags without attributes make most of a document: passes over them without going character by character.
+  // Stops where the rest of a tag is for Step, or where a limit is passed.
+  size_t SkipPlainTags(std::span<const uint8_t> bytes, size_t at) {
+    const uint8_t* const end = bytes.data() + bytes.size();
+    const uint8_t* next = bytes.data() + at;
+    while (true) {
+      const uint8_t* const open = Find(next, end, '<');
+      if (end - open < 2) return static_cast<size_t>(open - bytes.data());
+      const uint8_t* const from = open + 1;
+      if (*from == '/') {
+        const uint8_t* const close = Find(from, end, '>');
+        if (close == end) return static_cast<size_t>(open - bytes.data());
+        next = close + 1;
+        continue;
+      }
+      if (*from == '!' || *from == '?' || kEndsName[*from]) return static_cast<size_t>(open - bytes.data());
+      const uint8_t* const stop = std::find_if(from, end, [](uint8_t byte) { return kEndsName[byte]; });
+      const bool isEmpty = end - stop >= 2 && stop[0] == '/' && stop[1] == '>';
+      if (stop == end || (*stop != '>' && !isEmpty)) return static_cast<size_t>(open - bytes.data());
+      if (!Record({reinterpret_cast<const char*>(from), static_cast<size_t>(stop - from)})) {
+        return static_cast<size_t>(open - bytes.data());
+      }
+      next = stop + (isEmpty ? 2 : 1);
+    }
+  }
+
   // Most bytes lie in runs that only one character can end: passes over such a run, up to that character, at once.
   size_t SkipRun(std::span<const uint8_t> bytes, size_t at) {
     const uint8_t* const from = bytes.data() + at;
@@ -147,17 +186,21 @@ class ShapeCounter {
     if (state_ == State::Value && !isNamespace_) ends = quote_;  // A namespace's value is a name.
     if (ends == '\0') return at;
     const uint8_t* const stop = Find(from, end, ends);
-    lines_ += static_cast<uint64_t>(std::count(from, stop, '\n'));
     return at + static_cast<size_t>(stop - from);
   }
 
+  // Runs are often short, and a call to memchr costs more than looking at a few bytes.
   static const uint8_t* Find(const uint8_t* from, const uint8_t* end, char c) {
+    const uint8_t* const near = from + std::min<ptrdiff_t>(end - from, 16);
+    for (; from < near; ++from) {
+      if (*from == static_cast<uint8_t>(c)) return from;
+    }
     const void* const found = std::memchr(from, c, static_cast<size_t>(end - from));
     return found == nullptr ? end : static_cast<const uint8_t*>(found);
   }
 
   bool Step(char32_t unit, char c) {
-    if (c == '\n') ++lines_;
+    if (c == '\n' && (encoding_->width > 1 || encoding_->ebcdic)) ++lines_;  // Count counts the others at once.
     switch (state_) {
       case State::Text:
         if (c == '<') state_ = State::Open;
@@ -302,13 +345,32 @@ class ShapeCounter {
     }
   }
 
-  bool Record() {
-    if (name_.empty() || !names_.insert(name_).second || names_.size() <= kMaxDistinctNames) return true;
+  // From the length and the first and last eight bytes: enough to tell apart the names that a document uses most.
+  static uint64_t QuickHash(std::string_view name) {
+    uint64_t first = 0;
+    uint64_t last = 0;
+    std::memcpy(&first, name.data(), std::min<size_t>(name.size(), 8));
+    if (name.size() > 8) std::memcpy(&last, name.data() + name.size() - 8, 8);
+    return ((first * 0x9E3779B97F4A7C15U) ^ (last * 0xC2B2AE3D27D4EB4FU) ^ name.size()) >> 40;
+  }
+
+  // Most names recur, so a small cache of those seen last spares the hashing of most.
+  bool Record() { return Record(name_); }
+
+  bool Record(std::string_view name) {
+    if (name.empty()) return true;
+    const std::string*& cached = recent_[QuickHash(name) % recent_.size()];
+    if (cached != nullptr && *cached == name) return true;
+    auto stored = names_.find(name);
+    const bool isNew = stored == names_.end();
+    if (isNew) stored = names_.emplace(name).first;
+    cached = &*stored;  // Elements of an unordered set stay where they are.
+    if (!isNew || names_.size() <= kMaxDistinctNames) return true;
     return Stop("more than " + std::to_string(kMaxDistinctNames) + " distinct names");
   }
 
   bool Stop(std::string what) {
-    cut_ = std::move(what) + ", line: " + std::to_string(lines_ + 1);
+    limit_ = std::move(what);
     return false;
   }
 
@@ -326,8 +388,14 @@ class ShapeCounter {
   std::string name_;       // As its bytes
   std::string nameStart_;  // The first characters of the name or of what follows "<!", as markup characters.
   size_t attributes_ = 0;
-  std::unordered_set<std::string> names_;
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+  std::unordered_set<std::string, NameHash, std::equal_to<>> names_;
+  std::array<const std::string*, 1024> recent_{};
   uint64_t lines_ = 0;
+  std::string limit_;
   std::string cut_;
 };
 
