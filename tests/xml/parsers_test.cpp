@@ -29,6 +29,14 @@ TEST(Parsers, NeverOpenOrExpandWhatADoctypeNames) {
       "<!DOCTYPE a [<!ENTITY e SYSTEM '" + directory / "secret" + "'>]>",
       "<!DOCTYPE a SYSTEM '" + directory / "entities.dtd" + "'>",
       "<!DOCTYPE a [<!ENTITY % p SYSTEM '" + directory / "entities.dtd" + "'> %p;]>",
+      // Beyond every limit on a document's shape: passed over all the same.
+      "<!DOCTYPE a [<!ATTLIST a" + Repeat(" b CDATA '1'", 300) + ">" +
+          [] {
+            std::string entities;
+            for (int i = 0; i <= 10000; ++i) entities += "<!ENTITY e" + std::to_string(i) + " 'x'>";
+            return entities;
+          }() +
+          "]>",
   };
   for (const std::string& doctype : doctypes) {
     Status status;
