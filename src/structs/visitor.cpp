@@ -7,10 +7,6 @@
 
 namespace zqxml {
 
-OwnershipVisitor::~OwnershipVisitor() {
-  if (pending_ != inlinePending_) std::free(pending_);
-}
-
 void OwnershipVisitor::Visit(Pending block) noexcept {
   block.visitItems(*this, block.items, block.count);
   Leave(block.items);
@@ -23,11 +19,10 @@ void* OwnershipVisitor::Put(const Pending& block) noexcept {
 }
 
 bool OwnershipVisitor::Grow() noexcept {
-  const size_t capacity = 2 * pendingCapacity_;
-  auto* const grown = static_cast<Pending*>(std::malloc(capacity * sizeof(Pending)));
+  constexpr size_t kFirstCapacity = 64;
+  const size_t capacity = pendingCapacity_ > 0 ? 2 * pendingCapacity_ : kFirstCapacity;
+  auto* const grown = static_cast<Pending*>(std::realloc(pending_, capacity * sizeof(Pending)));
   if (!grown) return false;
-  std::memcpy(grown, pending_, pendingCount_ * sizeof(Pending));
-  if (pending_ != inlinePending_) std::free(pending_);
   pending_ = grown;
   pendingCapacity_ = capacity;
   return true;

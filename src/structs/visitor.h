@@ -8,12 +8,13 @@
 //
 // Declaring such an overload in this namespace is all that a new structure needs for Release, Owned and CopyInto.
 //
-// A caller's structure can nest a million levels deep, so the visitors do not recurse: a block that is reached waits
-// on a work list of the visitor's own until the block that holds it is done.
+// A caller's structure can nest a million levels deep, so the visitors recurse only so far: below that, a block that is
+// reached waits on a work list of the visitor's own until the block that holds it is done.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <type_traits>
 
 namespace zqxml {
@@ -31,7 +32,7 @@ class OwnershipVisitor {
   template <class T>
   void VisitAll(T& structure) noexcept {
     Owns(structure);
-    VisitPending();
+    if (pendingCount_ > 0) VisitPending();
   }
 
   // Each member is a text, a pointer to one structure, a list or a structure held in place.
@@ -46,6 +47,11 @@ class OwnershipVisitor {
     const size_t spare = spareUpTo ? spareUpTo - count % spareUpTo : 0;
     void* const block = Enter(array, count * sizeof(Item), spare * sizeof(Item));
     if constexpr (kOwnsNothing<Item>) {
+      array = static_cast<Item*>(Leave(block));
+    } else if (block && nesting_ < kMaxNesting) {
+      ++nesting_;
+      VisitItems<Item>(*this, block, count);
+      --nesting_;
       array = static_cast<Item*>(Leave(block));
     } else {
       array = block ? static_cast<Item*>(Put({block, count, &VisitItems<Item>})) : nullptr;
@@ -80,7 +86,7 @@ class OwnershipVisitor {
   };
 
   OwnershipVisitor() = default;
-  ~OwnershipVisitor();
+  ~OwnershipVisitor() { std::free(pending_); }
 
   // Visits the items of the block, then leaves it.
   void Visit(Pending block) noexcept;
@@ -110,12 +116,14 @@ class OwnershipVisitor {
   bool Grow() noexcept;
   void VisitPending() noexcept;
 
-  // A few blocks wait at a time in most structures, and there they cost no allocation.
-  static constexpr size_t kInlinePending = 32;
-  Pending inlinePending_[kInlinePending];
-  Pending* pending_ = inlinePending_;
+  // Blocks within blocks this deep are visited at once, as most structures are, in little stack.
+  static constexpr uint32_t kMaxNesting = 32;
+  uint32_t nesting_ = 0;
+
+  // Deeper ones wait on the list, which only such structures need.
+  Pending* pending_ = nullptr;
   size_t pendingCount_ = 0;
-  size_t pendingCapacity_ = kInlinePending;
+  size_t pendingCapacity_ = 0;
 };
 
 class Releaser final : public OwnershipVisitor {

@@ -90,7 +90,8 @@ struct OpenElement {
 // its own rather than on the stack.
 class ElementWriter {
  public:
-  explicit ElementWriter(ZQGNString& out) : out_(out) {}
+  // Room for what most documents nest, so that the list seldom grows.
+  explicit ElementWriter(ZQGNString& out) : out_(out) { open_.reserve(kUsualDepth); }
 
   void Write(const Node& element, uint32_t depth, bool keepLayout, bool onOwnLine) {
     Start(element, depth, keepLayout, onOwnLine);
@@ -104,7 +105,7 @@ class ElementWriter {
       }
       parent.nextChild = child->next;
       if (child->kind != NodeKind::Element) {
-        SerializeDOMNode(parent.depth + 1, *child, out_);
+        SerializeLeaf(*child, out_);
       } else if (parent.keepLayout) {
         Start(*child, parent.depth + 1, true, false);
       } else {
@@ -137,6 +138,8 @@ class ElementWriter {
     out_.Append("</").Append(open.element->name).AppendChar('>');
     if (open.onOwnLine) out_.AppendChar('\n');
   }
+
+  static constexpr size_t kUsualDepth = 32;
 
   ZQGNString& out_;
   std::vector<OpenElement> open_;

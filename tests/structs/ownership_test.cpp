@@ -74,27 +74,26 @@ TEST_F(Ownership, CopiesEveryBlockOrNone) {
   }
 }
 
-// So many blocks wait at once that the visitors need room for them, and that may fail too.
-TEST_F(Ownership, WideStructuresAreCopiedOrRefusedAndAlwaysFreed) {
-  const auto wide = [this] {
-    constexpr uint32_t kValues = 100;
-    ZQValueList list = {kValues, NewZeroedArray<ZQValueStruct>(kValues)};
-    for (ZQValueStruct& value : std::span(list.items, kValues))
-      value = {ZQ_DATA_TYPE_BYTES, {.byteList = Block<ZQByteList>()}};
-    return list;
+// So deep that the visitors need a list of their own, and getting room for it may fail too.
+TEST_F(Ownership, DeepStructuresAreCopiedOrRefusedAndAlwaysFreed) {
+  const auto deep = [this] {
+    ZQQualifierStruct node = {.operation = ZQ_QUALIFIER_FIELD};
+    for (int level = 0; level < 100; ++level) node = {.operation = ZQ_QUALIFIER_NOT, .operand = Block(node)};
+    return node;
   };
-  FailEachAllocation([&](FailingAllocation& failure) {
-    ZQValueList source = wide();
-    ZQValueList copy;
+  const uint64_t failedWhileCopying = FailEachAllocation([&](FailingAllocation& failure) {
+    ZQQualifierStruct source = deep();
+    ZQQualifierStruct copy;
     const int32_t result = failure.During([&] { return CopyInto(copy, source); });
     EXPECT_EQ(result, failure.Happened() ? ZQ_MSG_NO_MEMORY : 0);
     EXPECT_EQ(IsZero(copy), failure.Happened());
     Release(copy);
     Release(source);
   });
+  EXPECT_GT(failedWhileCopying, 100U);
   const uint64_t failedWhileFreeing = FailEachAllocation([&](FailingAllocation& failure) {
-    ZQValueList source = wide();
-    failure.During([&] { FreeZQValueList(&source, 0); });
+    ZQQualifierStruct source = deep();
+    failure.During([&] { FreeZQQualifierStruct(&source, 0); });
     EXPECT_TRUE(IsZero(source));
   });
   EXPECT_GT(failedWhileFreeing, 0U);
