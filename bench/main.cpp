@@ -9,10 +9,14 @@
 #include <functional>
 #include <latch>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include <benchmark/benchmark.h>
+#include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
 #include "shapes.h"
 #include "support/documents.h"
@@ -28,15 +32,24 @@ constexpr uint32_t kEntries = 20000;
 constexpr uint32_t kGrowth = 10;
 constexpr int kThreads = 8;
 
-// The baselines use the library's own choice of scanner, which is Xerces's fastest.
+// The baselines are Xerces alone, with the library's own choice of scanner, which is Xerces's fastest, and without
+// the library's guard on a document's shape, whose cost belongs to the cases.
 void BareSax(std::string_view text) {
   xercesc::DefaultHandler emptyHandlers;
-  const auto reader = MakeSaxReader(Namespaces::Off);
+  const std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
+  reader->setProperty(xercesc::XMLUni::fgXercesScannerName, const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));
+  reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, false);
   reader->setContentHandler(&emptyHandlers);
+  reader->setErrorHandler(&emptyHandlers);
   reader->parse(*MakeMemorySource(text));
 }
 
-void BareDom(std::string_view text, Namespaces namespaces) { ParseDom(*MakeMemorySource(text), namespaces); }
+void BareDom(std::string_view text, Namespaces namespaces) {
+  xercesc::XercesDOMParser parser;
+  parser.useScanner(xercesc::XMLUni::fgWFXMLScanner);
+  parser.setDoNamespaces(namespaces == Namespaces::On);
+  parser.parse(*MakeMemorySource(text));
+}
 
 void AddCase(const std::string& name, const std::function<void()>& work) {
   benchmark::RegisterBenchmark(name.c_str(),
