@@ -1,5 +1,7 @@
 #include "writer/objects/menu.h"
 
+#include <string>
+
 #include "util/exception.h"
 #include "writer/common/change_history.h"
 #include "writer/common/masks.h"
@@ -26,7 +28,8 @@ void WriteCharacterMenu(Element parent, const ZQMenuStruct& menu, uint32_t openI
   if (menu.menuType == ZQ_MENU_NONE) return;
   if (menu.menuType != ZQ_MENU_CHARACTER) throw ZQXMLException(Message::BadMenuType);
   if (openItems == kMaxOpenMenuItems && !Items(menu.characterMenu).empty()) {
-    throw ZQXMLException(Message::ElementNotAllowed, "<menuItem> is nested more than 128 levels deep");
+    const std::string text = "<menuItem> is nested more than " + std::to_string(kMaxOpenMenuItems) + " levels deep";
+    throw ZQXMLException(Message::ElementNotAllowed, text);
   }
   for (const ZQCharMenuItem& item : Items(menu.characterMenu)) {
     const Element element = parent.Add(Token::menuItem);
