@@ -128,9 +128,16 @@ class ElementWriter {
       out_.Append(onOwnLine ? "/>\n" : "/>");
       return;
     }
-    const bool tagsOnOwnLines = !keepLayout && element.firstChild->kind != NodeKind::Text;
+    const Node& first = *element.firstChild;
+    const bool tagsOnOwnLines = !keepLayout && first.kind != NodeKind::Text;
     out_.Append(tagsOnOwnLines ? ">\n" : ">");
-    open_.push_back({&element, element.firstChild, depth, keepLayout, tagsOnOwnLines, onOwnLine});
+    const OpenElement open = {&element, &first, depth, keepLayout, tagsOnOwnLines, onOwnLine};
+    if (first.kind == NodeKind::Text && first.next == nullptr) {  // The commonest element, done at once.
+      SerializeLeaf(first, out_);
+      End(open);
+    } else {
+      open_.push_back(open);
+    }
   }
 
   void End(const OpenElement& open) {
