@@ -13,7 +13,7 @@ class ZQXMLBaseHandler;
 // anything over to the next, and a failed parse only has to destroy the stack.
 class HandlerStack {
  public:
-  // Also bounds the recursion that later copies and frees what was read.
+  // The writers refuse what would need more, so that all they write reads back.
   static constexpr size_t kMaxDepth = 128;
 
   HandlerStack() : slots_(std::make_unique_for_overwrite<Slot[]>(kMaxDepth)) {}

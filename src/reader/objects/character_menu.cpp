@@ -7,7 +7,7 @@
 namespace zqxml {
 namespace {
 
-// Items nest without handlers of their own, but copying and freeing them recurses all the same.
+// Items nest without handlers of their own; the menu writer keeps to the same limit.
 constexpr size_t kMaxItemDepth = 128;
 
 }  // namespace
