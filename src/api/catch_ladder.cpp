@@ -3,7 +3,10 @@
 #include <new>
 #include <string>
 
+#include <xalanc/PlatformSupport/XSLException.hpp>
+#include <xalanc/XalanDOM/XalanDOMException.hpp>
 #include <xercesc/dom/DOMException.hpp>
+#include <xercesc/sax/SAXException.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
@@ -50,6 +53,12 @@ ZQXMLException TranslateCurrentException(Message libraryFailure) {
                                               ToLocalLossy(ViewOf(failure.getMessage())));
   } catch (const xercesc::XMLException& failure) {
     return ZQXMLException(libraryFailure, ToLocalLossy(ViewOf(failure.getMessage())));
+  } catch (const xercesc::SAXException& failure) {
+    return ZQXMLException(libraryFailure, ToLocalLossy(ViewOf(failure.getMessage())));
+  } catch (const xalanc::XalanDOMException& failure) {
+    return ZQXMLException(libraryFailure, "DOMCode: " + DOMExceptionText(failure.getExceptionCode()) + "; ");
+  } catch (const xalanc::XSLException& failure) {
+    return ZQXMLException(libraryFailure, ToLocalLossy(ViewOf(failure.getMessage().c_str())));
   } catch (...) {
     return ZQXMLException(libraryFailure);
   }

@@ -16,8 +16,7 @@ void AppendElement(Element element, uint32_t docVersion, ZQGNString& text) {
   // Migration takes the element alone, without the header that the text may already hold.
   ZQGNString alone;
   SerializeDOMNode(kDepthInsideRoot, element.AsNode(), alone);
-  Transformer transformer;
-  DowngradeDocument(transformer, docVersion, alone);
+  DowngradeDocument(docVersion, alone);
   text.Append(alone.GetString());
 }
 

@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
+
+#include <xercesc/util/OutOfMemoryException.hpp>
 
 #include "api/catch_ladder.h"
 #include "api/document_parser.h"
@@ -20,8 +23,23 @@ using namespace zqxml;
 
 // Only what is costly to make is kept between documents. The state of a parse is the document parser's.
 struct ZQXMLParserBlock {
+  // Runs a parse with the reader. A reader whose memory failed during a parse is not fit for another (it may even be
+  // left marked as parsing), so it is dropped, and the next parse makes a new one.
+  template <class Parse>
+  void WithReader(Parse&& parse) {
+    if (!reader) reader = MakeSaxReader(Namespaces::Off);
+    try {
+      parse(*reader);
+    } catch (const std::bad_alloc&) {
+      reader.reset();
+      throw;
+    } catch (const xercesc::OutOfMemoryException&) {
+      reader.reset();
+      throw;
+    }
+  }
+
   std::unique_ptr<xercesc::SAX2XMLReader> reader = MakeSaxReader(Namespaces::Off);
-  Transformer transformer;
 };
 
 namespace {
@@ -38,12 +56,14 @@ std::unique_ptr<ZQXMLParsedObjects> ParseObjects(ZQXMLParserBlock& parser, const
   auto source = input.Source();
   std::string upgraded;
   if (head.version < ZQ_CURRENT_DOC_VERSION) {
-    upgraded = UpgradeDocument(parser.transformer, head.version, *source);
+    upgraded = UpgradeDocument(head.version, *source);
     source = MakeMemorySource(upgraded);
   }
 
   auto objects = std::make_unique<ZQXMLParsedObjects>();
-  ZQXMLDocumentParser::Parse<ZQXMLRootHandler>(*parser.reader, *source, status, *objects, selection, head.declaration);
+  parser.WithReader([&](xercesc::SAX2XMLReader& reader) {
+    ZQXMLDocumentParser::Parse<ZQXMLRootHandler>(reader, *source, status, *objects, selection, head.declaration);
+  });
   objects->BuildIndex();
   return objects;
 }
@@ -90,9 +110,10 @@ uint32_t GetListXMLObjects(ZQXMLParserHandle* handle, const ZQXMLInputDoc* in, Z
                            ZQStatusList* status) {
   EmptyOutputs(names);
   return GuardedAfresh(status, [&] {
-    xercesc::SAX2XMLReader& reader = *BlockOfHandle(handle).reader;
     Owned<ZQObjectNameList> list;
-    ZQXMLDocumentParser::Parse<ZQXMLGetNamesHandler>(reader, *MakeInputSource(in), status, *list);
+    BlockOfHandle(handle).WithReader([&](xercesc::SAX2XMLReader& reader) {
+      ZQXMLDocumentParser::Parse<ZQXMLGetNamesHandler>(reader, *MakeInputSource(in), status, *list);
+    });
     ShrinkToFit(*list);
     if (names != nullptr) *names = list.Take();
   });

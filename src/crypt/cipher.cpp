@@ -28,7 +28,7 @@ struct DesKey {
 enum class Direction { Decrypt = 0, Encrypt = 1 };
 
 void CheckOpenSsl(bool succeeded) {
-  if (!succeeded) throw ZQXMLException(Message::EncryptionFailed);
+  if (!succeeded) ErrorQueueGuard::Throw(Message::EncryptionFailed);
 }
 
 // One DES-CBC pass with PKCS#7 padding; nothing when the input's length or padding is wrong.
@@ -50,6 +50,7 @@ std::optional<CryptBuffer> RunDesCbc(Direction direction, const DesKey& des, Byt
   int tail = 0;
   if (EVP_CipherUpdate(context.get(), output.data(), &head, input.data(), static_cast<int>(input.size())) != 1 ||
       EVP_CipherFinal_ex(context.get(), output.data() + head, &tail) != 1) {
+    ErrorQueueGuard::ThrowIfOutOfMemory();
     return std::nullopt;
   }
   output.resize(static_cast<size_t>(head) + static_cast<size_t>(tail));

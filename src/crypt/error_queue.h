@@ -1,6 +1,10 @@
 #pragma once
 
+#include <new>
+
 #include <openssl/err.h>
+
+#include "util/exception.h"
 
 namespace zqxml {
 
@@ -12,6 +16,17 @@ class ErrorQueueGuard {
   ~ErrorQueueGuard() { ERR_pop_to_mark(); }
   ErrorQueueGuard(const ErrorQueueGuard&) = delete;
   ErrorQueueGuard& operator=(const ErrorQueueGuard&) = delete;
+
+  // For a failed call: a lack of memory is reported as such, not as a failure of the cipher.
+  static void ThrowIfOutOfMemory() {
+    const unsigned long last = ERR_peek_last_error();
+    if (last != 0 && ERR_GET_REASON(last) == ERR_R_MALLOC_FAILURE) throw std::bad_alloc();
+  }
+
+  [[noreturn]] static void Throw(Message failure) {
+    ThrowIfOutOfMemory();
+    throw ZQXMLException(failure);
+  }
 };
 
 }  // namespace zqxml

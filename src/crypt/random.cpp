@@ -41,7 +41,7 @@ CryptBuffer GenRandomBytes(size_t count) {
   CryptBuffer bytes(count);
   const bool drawn = RAND_bytes_ex(nullptr, bytes.data(), bytes.size(), 0) == 1;
   CryptoTrace(kTraceEntry, "GenRandomBytes Return:%d\n", drawn ? 0 : ZQ_MSG_ENCRYPTION_FAILED);
-  if (!drawn) throw ZQXMLException(Message::EncryptionFailed);
+  if (!drawn) ErrorQueueGuard::Throw(Message::EncryptionFailed);
   return bytes;
 }
 

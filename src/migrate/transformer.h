@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,20 +7,10 @@
 
 namespace zqxml {
 
-// Runs the library's own stylesheets, for one thread at a time. Making one costs nothing: Xalan is set up, and each
-// stylesheet compiled, when first needed.
-class Transformer {
- public:
-  Transformer() noexcept;
-  ~Transformer();
-
-  // The stylesheet is one of migrate/stylesheets.h. The result has no XML declaration, comments or processing
-  // instructions. Throws Message::XmlFailure for a source that is not well formed or is nested too deeply.
-  std::u16string Transform(std::string_view stylesheet, const xercesc::InputSource& source);
-
- private:
-  class Engine;
-  std::unique_ptr<Engine> engine_;
-};
+// Runs one of the library's own stylesheets (migrate/stylesheets.h). Any number of threads may call it at once.
+// The first call of the process compiles the stylesheets and makes the transformers, which last until the library is
+// unloaded; if that fails, the next call tries again. The result has no XML declaration, comments or processing
+// instructions. Throws Message::XmlFailure for a source that is not well formed or is nested too deeply.
+std::u16string Transform(std::string_view stylesheet, const xercesc::InputSource& source);
 
 }  // namespace zqxml

@@ -5,8 +5,10 @@
 #include <utility>
 
 #include <xalanc/XalanTransformer/XalanTransformer.hpp>
+#include <xercesc/framework/MemoryManager.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
 #include "util/exception.h"
 #include "util/numeric_locale.h"
@@ -17,6 +19,16 @@
 namespace zqxml {
 namespace {
 
+// Xerces's own memory manager throws OutOfMemoryException, on which Xerces skips its clean-up on purpose: it leaks
+// what the parse had built and leaves the parser marked busy. Any other exception is cleaned up after like a
+// handler's, and the catch ladder reports std::bad_alloc as a lack of memory all the same.
+class PlainMemoryManager final : public xercesc::MemoryManager {
+ public:
+  void* allocate(XMLSize_t size) override { return ::operator new(size); }
+  void deallocate(void* block) override { ::operator delete(block); }
+  MemoryManager* getExceptionMemoryManager() override { return this; }
+};
+
 struct Runtime {
   std::mutex initLock;
   bool initAttempted = false;
@@ -25,15 +37,19 @@ struct Runtime {
   std::atomic<bool> running = false;
 } runtime;
 
+PlainMemoryManager* memory = nullptr;  // Outlives the XML libraries' statics, which give it memory back at exit.
+
 void Stop() {
   runtime.running = false;
   xalanc::XalanTransformer::terminate();
   xercesc::XMLPlatformUtils::Terminate();
+  delete std::exchange(memory, nullptr);
 }
 
 void Start() {
   try {
-    xercesc::XMLPlatformUtils::Initialize();
+    memory = new PlainMemoryManager;
+    xercesc::XMLPlatformUtils::Initialize(xercesc::XMLUni::fgXercescDefaultLocale, nullptr, nullptr, memory);
     xalanc::XalanTransformer::initialize();
     runtime.numericLocales = CaptureNumericLocale("");
     static const AtUnload kStop(Stop);

@@ -7,8 +7,10 @@
 #include <csignal>
 
 #include <gtest/gtest.h>
+#include <xalanc/XalanDOM/XalanDOMException.hpp>
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/framework/MemoryManager.hpp>
+#include <xercesc/sax/SAXException.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
@@ -153,6 +155,9 @@ TEST(CatchLadder, TurnsEveryExceptionIntoOneEntry) {
       {[] { throw xercesc::DOMException(xercesc::DOMException::NAMESPACE_ERR); }, 8940,
        "DOMCode: Namespace error; attempt is made to create or change an object in a way which is incorrect with "
        "respect to namespaces"},
+      {[] { throw xalanc::XalanDOMException(xalanc::XalanDOMException::NOT_FOUND_ERR); }, 8940,
+       "DOMCode: Not found error; "},
+      {[] { throw xercesc::SAXException(u"unexpected end"); }, 8940, "unexpected end"},
       {[] { throw 1; }, 8940, ""},
   };
   for (const auto& c : cases) {

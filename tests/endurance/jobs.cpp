@@ -13,22 +13,31 @@ std::string Rewritten(const std::string& document, uint32_t version) {
   return ParsedDefinitions(MemoryInput(document)).Rewrite(version);
 }
 
+std::string Names(const ZQObjectNameList& objects) {
+  std::string names;
+  for (const ZQObjectNameEntry& object : Items(objects)) names += object.name + std::to_string(object.children.count);
+  return names;
+}
+
 void AddDefinitionJobs(std::vector<Job>& jobs) {
   const std::string allObjects = ReadData("reader/all_objects.xml");
   const std::string filter = ReadData("writer/filter.xml");
+  const std::string older = ReadData("reader/version_7.xml");
   jobs.push_back({"AllObjects", [=] { return Rewritten(allObjects, ZQ_CURRENT_DOC_VERSION); }});
   for (const std::string name : {"expressions", "forms", "objects", "values", "workflow"}) {
     const std::string document = ReadData("writer/" + name + ".xml");
     jobs.push_back({"Rewrite_" + name, [=] { return Rewritten(document, ZQ_CURRENT_DOC_VERSION); }});
   }
+  const std::string workflow = ReadData("writer/workflow.xml");
+  jobs.push_back({"Rewrite_workflow_for_version_9", [=] { return Rewritten(workflow, 9); }});
   jobs.push_back({"MigrateDownAndUp", [=] { return Rewritten(Rewritten(filter, 7), ZQ_CURRENT_DOC_VERSION); }});
-  jobs.push_back({"List", [=] {
-                    const Owned<ZQObjectNameList> objects = ListObjects(MemoryInput(allObjects));
-                    std::string names;
-                    for (const ZQObjectNameEntry& object : Items(*objects)) {
-                      names += object.name + std::to_string(object.children.count);
-                    }
-                    return names;
+  jobs.push_back({"List", [=] { return Names(*ListObjects(MemoryInput(allObjects))); }});
+  // A host keeps its handle whatever a call did with it.
+  jobs.push_back({"OneHandle", [=] {
+                    thread_local Parser parser;
+                    std::string result = ParsedDefinitions(parser, MemoryInput(older)).Rewrite();
+                    result += Names(*ListObjects(parser, MemoryInput(allObjects)));
+                    return result + ParsedDefinitions(parser, MemoryInput(filter)).Rewrite(8);
                   }});
 }
 

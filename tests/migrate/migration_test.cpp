@@ -20,20 +20,17 @@ std::string Object(std::string_view path, const std::string& content) {
   return text.insert(text.find_first_of(" />"), kNamespaces);
 }
 
-// Most tests share one transformer, as the documents of one parser handle do.
 class Migration : public testing::Test {
  protected:
-  std::string Up(uint32_t version, const std::string& text) {
-    return UpgradeDocument(transformer_, version, *MakeMemorySource(text));
+  static std::string Up(uint32_t version, const std::string& text) {
+    return UpgradeDocument(version, *MakeMemorySource(text));
   }
 
-  std::string Down(uint32_t version, const std::string& text) {
+  static std::string Down(uint32_t version, const std::string& text) {
     ZQGNString document;
-    DowngradeDocument(transformer_, version, document.Append(text));
+    DowngradeDocument(version, document.Append(text));
     return std::string(document.GetString());
   }
-
-  Transformer transformer_;
 };
 
 struct Change {
@@ -178,25 +175,24 @@ TEST_F(Migration, UpReadsFilesAndFollowsNoStylesheetInstruction) {
   const TemporaryDirectory directory;
   const std::string path = directory / "old.xml";
   const ZQXMLInputDoc file = {.docType = ZQ_DOC_FILE, .fileName = path.c_str()};
-  EXPECT_EQ(ThrownNumber([&] { UpgradeDocument(transformer_, 7, *MakeInputSource(&file)); }), ZQ_MSG_XML_FAILURE);
+  EXPECT_EQ(ThrownNumber([&] { UpgradeDocument(7, *MakeInputSource(&file)); }), ZQ_MSG_XML_FAILURE);
 
   WriteFile(path, "<?xml-stylesheet type='text/xsl' href='other.xsl'?>" + Object(kQueryMenu, ""));
-  EXPECT_EQ(UpgradeDocument(transformer_, 7, *MakeInputSource(&file)), Object(kQueryMenu, kSamples));
+  EXPECT_EQ(UpgradeDocument(7, *MakeInputSource(&file)), Object(kQueryMenu, kSamples));
 }
 
 TEST_F(Migration, SurvivesLackOfMemory) {
   const std::string older = Object(kQueryMenu, "<a>&amp;</a>");
   const std::string newer = Object(kQueryMenu, "<a>&amp;</a>" + kSamples);
   FailEachAllocation([&](FailingAllocation& failure) {
-    Transformer transformer;
     ZQGNString document;
     document.Append(newer);
     try {
-      failure.During([&] { DowngradeDocument(transformer, 7, document); });
+      failure.During([&] { DowngradeDocument(7, document); });
       EXPECT_FALSE(failure.Happened());
     } catch (const std::bad_alloc&) {
       EXPECT_EQ(document.GetString(), newer);
-      DowngradeDocument(transformer, 7, document);
+      DowngradeDocument(7, document);
     }
     EXPECT_EQ(document.GetString(), older);
   });

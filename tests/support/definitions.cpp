@@ -36,6 +36,12 @@ ParsedDefinitions::ParsedDefinitions(const ZQXMLInputDoc& input, const ZQStructI
   });
 }
 
+ParsedDefinitions::ParsedDefinitions(Parser& parser, const ZQXMLInputDoc& input) {
+  Check([&](ZQStatusList* status) {
+    return ParseXMLDocument(parser, &input, nullptr, &stream, &*items, &*applicationNames, status);
+  });
+}
+
 std::string ParsedDefinitions::Rewrite(uint32_t version) const {
   std::string text;
   const auto append = [&](auto call) { text += TextOf(Delivered(call).get()); };
@@ -52,6 +58,10 @@ std::string ParsedDefinitions::Rewrite(uint32_t version) const {
 
 Owned<ZQObjectNameList> ListObjects(const ZQXMLInputDoc& input) {
   Parser parser;
+  return ListObjects(parser, input);
+}
+
+Owned<ZQObjectNameList> ListObjects(Parser& parser, const ZQXMLInputDoc& input) {
   Owned<ZQObjectNameList> names;
   Check([&](ZQStatusList* status) { return GetListXMLObjects(parser, &input, &*names, status); });
   return names;

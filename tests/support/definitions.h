@@ -28,6 +28,7 @@ class Parser {
 struct ParsedDefinitions {
   ParsedDefinitions() = default;
   explicit ParsedDefinitions(const ZQXMLInputDoc& input, const ZQStructItemList* selection = nullptr);
+  ParsedDefinitions(Parser& parser, const ZQXMLInputDoc& input);
   ParsedDefinitions(const ParsedDefinitions&) = delete;
   ParsedDefinitions& operator=(const ParsedDefinitions&) = delete;
   ~ParsedDefinitions() { FreeZQXMLParsedStreamInternal(&stream, 0); }
@@ -41,5 +42,6 @@ struct ParsedDefinitions {
 };
 
 Owned<ZQObjectNameList> ListObjects(const ZQXMLInputDoc& input);
+Owned<ZQObjectNameList> ListObjects(Parser& parser, const ZQXMLInputDoc& input);
 
 }  // namespace zqxml::test

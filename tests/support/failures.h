@@ -47,11 +47,11 @@ class FailingAllocation {
 };
 
 // Runs the attempt with its first, second, ... allocation failing, until one run needs no more. Returns how many
-// failed.
-template <class Attempt>
+// failed. Failure may also be another class of the same interface.
+template <class Failure = FailingAllocation, class Attempt>
 uint64_t FailEachAllocation(Attempt&& attempt) {
   for (uint64_t index = 0;; ++index) {
-    FailingAllocation failure(index);
+    Failure failure(index);
     attempt(failure);
     if (!failure.Happened()) return index;
   }

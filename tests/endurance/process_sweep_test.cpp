@@ -1,0 +1,41 @@
+// A program of its own, as it takes the place of the allocator for every library in the process.
+#include <cstdlib>
+#include <ctime>
+
+#include <gtest/gtest.h>
+
+#include "endurance/process_allocations.h"
+#include "endurance/sweep.h"
+#include "zqxml/library.h"
+
+// Xerces leaks what its constructors and its scanner's set-up had made when one of their allocations fails. That is
+// not ours to mend, so only the leaks of the rest of the process count here.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:libxerces-c"; }
+
+namespace zqxml::test {
+namespace {
+
+class Surroundings : public testing::Environment {
+  void SetUp() override {
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    setenv("LC_ALL", "C", 1);
+    setenv("ZQCRYPTOKEYS", ZQXML_TEST_DATA "/crypt/keys.txt", 1);
+    Check(InitXMLParser);
+  }
+};
+
+const testing::Environment* const kSurroundings = testing::AddGlobalTestEnvironment(new Surroundings);
+
+class ProcessAllocationSweep : public testing::TestWithParam<Job> {};
+
+// Each job runs once first, so what the process sets up on first use is already there.
+TEST_P(ProcessAllocationSweep, GivesTheRightResultOrReportsLackOfMemory) {
+  SweepAllocations<FailingProcessAllocation>(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, ProcessAllocationSweep, testing::ValuesIn(AllJobs()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace zqxml::test
