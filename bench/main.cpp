@@ -30,6 +30,7 @@ namespace {
 constexpr uint32_t kForms = 170;  // About 20 MB.
 constexpr uint32_t kEntries = 20000;
 constexpr uint32_t kGrowth = 10;
+constexpr uint32_t kMigratedForms = 17;  // About 2 MB.
 constexpr int kThreads = 8;
 
 // The baselines are Xerces alone, with the library's own choice of scanner, which is Xerces's fastest, and without
@@ -154,17 +155,24 @@ void Run() {
   const DefinitionWork definitions(kForms);
   const double memory = MemoryRatio(definitions.Text());
   KeepHeapWarm();
-  const DefinitionWork fewDefinitions(kForms / kGrowth);
+  const DefinitionWork moreDefinitions(kForms * kGrowth);
   const EntryWork entries(kEntries);
-  const EntryWork fewEntries(kEntries / kGrowth);
+  const EntryWork moreEntries(kEntries * kGrowth);
   benchmark::AddCustomContext("definition bytes", std::to_string(definitions.Text().size()));
+
+  // Twins that differ only in their format version.
+  const test::ParsedDefinitions twins(test::MemoryInput(DefinitionWork(kMigratedForms).Text()));
+  const std::string older = twins.Rewrite(7);
+  const std::string newer = twins.Rewrite();
+  AddCase("read version 7", [&] { test::ParsedDefinitions(test::MemoryInput(older), nullptr); });
+  AddCase("read version 12", [&] { test::ParsedDefinitions(test::MemoryInput(newer), nullptr); });
 
   AddCase("bare SAX", [&] { BareSax(definitions.Text()); });
   AddCase("bare DOM of the list", [&] { BareDom(entries.ListReply(), Namespaces::Off); });
   AddCase("bare DOM of the request", [&] { BareDom(entries.MappedDocument(), Namespaces::On); });
   AddCase("list", [&] { definitions.List(); });
   AddSizedCases("", definitions, entries);
-  AddSizedCases(" a tenth", fewDefinitions, fewEntries);
+  AddSizedCases(" ten times", moreDefinitions, moreEntries);
   AddThreadCases("bare SAX", [&] { BareSax(definitions.Text()); });
   AddThreadCases("parse", [&] { definitions.Parse(); });
   AddThreadCases("write", [&] { definitions.Write(); });
@@ -174,7 +182,7 @@ void Run() {
 
   double growth = 0;
   for (const std::string name : {"parse", "get", "write", "push", "pull", "map", "render"}) {
-    growth = std::max(growth, times.Ratio(name, name + " a tenth"));
+    growth = std::max(growth, times.Ratio(name + " ten times", name));
   }
   double hostile = 0;
   std::map<std::string, double> doubled;
@@ -191,6 +199,7 @@ void Run() {
       {"write", times.Ratio("write", "bare SAX")},
       {"pull", times.Ratio("pull", "bare DOM of the list")},
       {"map", times.Ratio("map", "bare DOM of the request")},
+      {"migrate", times.Ratio("read version 7", "read version 12")},
       {"growth", growth},
       {"threads", std::max(times.Slowdown("parse"), times.Slowdown("write")) / times.Slowdown("bare SAX")},
       {"memory", memory},
