@@ -227,7 +227,7 @@ struct Place {
 
 uint32_t ReadListCall(const std::string& document, std::string& rewritten) {
   uint32_t result = 0;
-  RunOnStackOf(1 << 20, [&] {  // This reader recurses.
+  RunOnStackOf(kStackSize, [&] {
     const ZQXMLInputDoc in = MemoryInput(document);
     char form[ZQ_NAME_SIZE];
     ZQQualifierStruct qualifier = {};

@@ -10,13 +10,13 @@ namespace {
 
 const std::string kRefused = "2/8941 There is not Qualifier Value in the XML Document.";
 
-std::string PulledAndPushed(const std::string& qualifier) {
+std::string PulledAndPushed(const std::string& qualifier, const CallUnderTest& call = kGetList) {
   const std::string document =
-      CallDocument(kGetList, "<zqQualifierStruct>" + qualifier + "</zqQualifierStruct><entryFieldIdList/>");
+      CallDocument(call, "<zqQualifierStruct>" + qualifier + "</zqQualifierStruct><entryFieldIdList/>");
   MemoryOutput out;
   Status status;
-  return RoundTrip(kGetList, document.c_str(), out, status) == 0 ? Inside("zqQualifierStruct", out.Text())
-                                                                 : Describe(status);
+  return RoundTrip(call, document.c_str(), out, status) == 0 ? Inside("zqQualifierStruct", out.Text())
+                                                             : Describe(status);
 }
 
 std::string Tag(const std::string& name, const std::string& content) {
@@ -87,15 +87,29 @@ TEST(EntryQualifier, RefusesAllOfItWhenARequiredPartIsMissing) {
   for (const std::string& written : cases) EXPECT_EQ(PulledAndPushed(written), kRefused) << written;
 }
 
+// What a part holds is read before a later part is looked for.
+TEST(EntryQualifier, ReportsTheFirstFaultInReadingOrder) {
+  const std::string wrapped = "<left><fieldID><b/></fieldID></left>";
+  const std::string holdsB = "2/8941 Element fieldID holds the element b.";
+  const std::pair<std::string, std::string> cases[] = {
+      {Tag("and", wrapped), holdsB},
+      {Tag("relationalOperation", "<operation>equal</operation>" + wrapped), holdsB},
+      {Tag("or", "<right><fieldID><b/></fieldID></right>"), kRefused},
+  };
+  for (const auto& [written, reported] : cases) EXPECT_EQ(PulledAndPushed(written), reported) << written;
+}
+
 std::string Nested(const std::string& open, size_t times, const std::string& core, const std::string& close) {
   return Repeat(open, times) + core + Repeat(close, times);
 }
 
-TEST(EntryQualifier, NestsTwoThousandDeepOnAStackOfOneMebibyteAndNoDeeper) {
+// A host thread's stack may be this small, and the document comes from outside.
+TEST(EntryQualifier, NestsTwoThousandDeepOnAStackOfAQuarterMebibyteAndNoDeeper) {
   const std::string field = "<fieldID>7</fieldID>";
+  const std::string equalsOne = Value("<integerValue>1</integerValue>");  // Its operands are a level of their own.
   const std::string deepest[] = {
       Nested("<not>", 1999, field, "</not>"),
-      Nested("<and><left>", 1999, field, "</left><right/></and>"),
+      Nested("<or><left>", 1998, equalsOne, "</left><right>" + equalsOne + "</right></or>"),
       Operand(Nested("<arithmeticOperation><operation>add</operation><left/><right>", 1998, field,
                      "</right></arithmeticOperation>")),
       Nested("<relationalOperation><operation>in</operation><left/><right><queryValue><formName>F</formName>"
@@ -103,10 +117,15 @@ TEST(EntryQualifier, NestsTwoThousandDeepOnAStackOfOneMebibyteAndNoDeeper) {
              666, Tag("not", field),
              "</queryQualification><valueFieldID>1</valueFieldID></queryValue></right></relationalOperation>"),
   };
-  RunOnStackOf(1 << 20, [&] {
-    for (const std::string& qualifier : deepest) {
-      EXPECT_TRUE(PulledAndPushed(qualifier) == qualifier) << qualifier.substr(0, 120);
-      EXPECT_EQ(PulledAndPushed(Tag("not", qualifier)).substr(0, 120), kRefused);
+  // Parsing and releasing the document go all the way down before the reader refuses it.
+  const std::string farDeeper = Nested("<not>", 100'000, field, "</not>");
+  RunOnStackOf(256 << 10, [&] {
+    for (const CallUnderTest* call : {&kGetList, &kGetListWithFields}) {
+      for (const std::string& qualifier : deepest) {
+        EXPECT_TRUE(PulledAndPushed(qualifier, *call) == qualifier) << qualifier.substr(0, 120);
+        EXPECT_EQ(PulledAndPushed(Tag("not", qualifier), *call).substr(0, 120), kRefused);
+      }
+      EXPECT_EQ(PulledAndPushed(farDeeper, *call), kRefused);
     }
   });
 }
