@@ -17,10 +17,10 @@ constexpr size_t kThreads = 8;
 
 // Starts work(thread number) on all threads at the same moment, and waits for them.
 template <class Work>
-void RunAtOnce(Work work) {
-  std::latch ready(kThreads);
+void RunAtOnce(Work work, size_t count = kThreads) {
+  std::latch ready(static_cast<std::ptrdiff_t>(count));
   std::vector<std::jthread> threads;
-  for (size_t number = 0; number < kThreads; ++number) {
+  for (size_t number = 0; number < count; ++number) {
     threads.emplace_back([&, number] {
       ready.arrive_and_wait();
       work(number);
@@ -52,6 +52,14 @@ TEST(Threads, ShareOneParsedStream) {
   const ParsedDefinitions parsed(MemoryInput(document));
   const std::string expected = parsed.Rewrite();
   RunAtOnce([&](size_t /*thread*/) { EXPECT_EQ(parsed.Rewrite(), expected); });
+}
+
+// The process has one transformer for each processor, so half of these threads wait for one.
+TEST(Threads, MigrateOnMoreThreadsThanTransformers) {
+  const std::string older = ParsedDefinitions(MemoryInput(ReadData("writer/workflow.xml"))).Rewrite(7);
+  const std::string expected = ParsedDefinitions(MemoryInput(older)).Rewrite(9);
+  RunAtOnce([&](size_t /*thread*/) { EXPECT_EQ(ParsedDefinitions(MemoryInput(older)).Rewrite(9), expected); },
+            2 * std::thread::hardware_concurrency());
 }
 
 }  // namespace
