@@ -21,7 +21,7 @@ constexpr int kMaxDepth = 512;
 
 class TreeFeeder final : public xercesc::DefaultHandler {
  public:
-  explicit TreeFeeder(xercesc::ContentHandler& builder) : builder_(builder) {}
+  TreeFeeder(xercesc::ContentHandler& builder, xercesc::MemoryManager& memory) : builder_(builder), packed_(memory) {}
 
   void setDocumentLocator(const xercesc::Locator* locator) override { locator_ = locator; }
   void startDocument() override { builder_.startDocument(); }
@@ -79,8 +79,9 @@ class TreeFeeder final : public xercesc::DefaultHandler {
 
 }  // namespace
 
-void BuildSourceTree(const xercesc::InputSource& source, xercesc::ContentHandler& builder) {
-  TreeFeeder feeder(builder);
+void BuildSourceTree(const xercesc::InputSource& source, xercesc::ContentHandler& builder,
+                     xercesc::MemoryManager& memory) {
+  TreeFeeder feeder(builder, memory);
   const auto reader = MakeSaxReader(Namespaces::On);
   // Namespace declarations are to be reported, and so copied, like other attributes.
   reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpacePrefixes, true);

@@ -154,10 +154,11 @@ std::u16string Transform(std::string_view stylesheet, const xercesc::InputSource
   Engines& set = TheEngines();
   const Engines::Lease lease(set);
   ResultWriter result;
-  lease.Get().Run([&](XalanTransformer& xalan) {
+  Xalan& engine = lease.Get();
+  engine.Run([&](XalanTransformer& xalan) {
     xalanc::XalanDocumentBuilder* const tree = xalan.createDocumentBuilder();
     const XalanTransformer::EnsureDestroyDocumentBuilder treeOwner(xalan, tree);
-    BuildSourceTree(source, *tree->getContentHandler());
+    BuildSourceTree(source, *tree->getContentHandler(), engine.memory);
     return xalan.transform(*tree, &set.Compiled(stylesheet), xalanc::XSLTResultTarget(result));
   });
   return result.TakeText();

@@ -13,19 +13,23 @@ namespace {
 constinit bool armed = false;
 constinit uint64_t made = 0;
 constinit uint64_t failingIndex = 0;
+constinit bool lasting = false;
 
 // The sanitizers allocate before they have set up their own checks, so these functions must go unchecked, and call
 // no function that is checked, such as those of std::atomic in a debug build.
 #define ZQXML_UNCHECKED [[gnu::no_sanitize("address", "thread", "undefined")]]
 
 ZQXML_UNCHECKED bool ShouldFail() {
-  return __atomic_load_n(&armed, __ATOMIC_RELAXED) && __atomic_fetch_add(&made, 1, __ATOMIC_RELAXED) == failingIndex;
+  if (!__atomic_load_n(&armed, __ATOMIC_RELAXED)) return false;
+  const uint64_t index = __atomic_fetch_add(&made, 1, __ATOMIC_RELAXED);
+  return index == failingIndex || (lasting && index > failingIndex);
 }
 
 }  // namespace
 
 FailingProcessAllocation::Armed::Armed(FailingProcessAllocation& armedFor) : failure_(armedFor) {
   failingIndex = failure_.index_;
+  lasting = failure_.lasting_;
   __atomic_store_n(&made, 0, __ATOMIC_RELAXED);
   __atomic_store_n(&armed, true, __ATOMIC_SEQ_CST);
 }

@@ -9,8 +9,8 @@ namespace zqxml::test {
 
 class FailingProcessAllocation {
  public:
-  // The first allocation made while armed has the index 0.
-  explicit FailingProcessAllocation(uint64_t index) : index_(index) {}
+  // The first allocation made while armed has the index 0. With lasting, every later one fails too.
+  explicit FailingProcessAllocation(uint64_t index, bool lasting = false) : index_(index), lasting_(lasting) {}
 
   // Counts the allocations of every thread while the work runs, and fails the one of the index.
   template <class Work>
@@ -29,7 +29,13 @@ class FailingProcessAllocation {
   };
 
   uint64_t index_;
+  bool lasting_;
   uint64_t made_ = 0;
+};
+
+// Memory that stays short once it has failed.
+struct LastingProcessAllocationFailure : FailingProcessAllocation {
+  explicit LastingProcessAllocationFailure(uint64_t index) : FailingProcessAllocation(index, true) {}
 };
 
 }  // namespace zqxml::test

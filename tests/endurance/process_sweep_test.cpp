@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "endurance/process_allocations.h"
 #include "endurance/sweep.h"
@@ -33,6 +33,21 @@ class ProcessAllocationSweep : public testing::TestWithParam<Job> {};
 // Each job runs once first, so what the process sets up on first use is already there.
 TEST_P(ProcessAllocationSweep, GivesTheRightResultOrReportsLackOfMemory) {
   SweepAllocations<FailingProcessAllocation>(GetParam());
+}
+
+// Each run gives the right result or fails, and the next is not the worse for it.
+TEST_P(ProcessAllocationSweep, SurvivesMemoryThatStaysShort) {
+  const std::string expected = GetParam().run();
+  FailEachAllocation<LastingProcessAllocationFailure>([&](LastingProcessAllocationFailure& failure) {
+    try {
+      EXPECT_EQ(failure.During(GetParam().run), expected);
+    } catch (const CallFailed& refusal) {
+      EXPECT_THAT(refusal.number,
+                  testing::AnyOf(ZQ_MSG_NO_MEMORY, ZQ_MSG_NO_MEMORY_FOR_DECODING, ZQ_MSG_ENCRYPTION_FAILED, 0U));
+    } catch (const std::bad_alloc&) {
+      // The job's own allocation, or its description of the call's failure.
+    }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, ProcessAllocationSweep, testing::ValuesIn(AllJobs()), testing::PrintToStringParamName());
