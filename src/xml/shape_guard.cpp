@@ -11,8 +11,8 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include <xercesc/util/BinInputStream.hpp>
 #include <xercesc/util/XMLString.hpp>
@@ -65,6 +65,138 @@ constexpr std::array<bool, 256> kEndsName = [] {
   return table;
 }();
 
+// Eight bytes read as one word, the first of them as its lowest byte, so that a scan can look at all eight at once.
+uint64_t LoadWord(const uint8_t* bytes) {
+  uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+constexpr uint64_t kEachByte = 0x0101010101010101U;
+
+uint64_t LoadHalfWord(const uint8_t* bytes) {
+  uint32_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
+  return word;
+}
+
+// Fewer than eight bytes as LoadWord would give them, without reading past them: two loads that may overlap.
+uint64_t Pack(const uint8_t* bytes, size_t size) {
+  if (size >= 4) return LoadHalfWord(bytes) | LoadHalfWord(bytes + size - 4) << (8 * (size - 4));
+  if (size == 0) return 0;
+  const auto at = [bytes](size_t i) { return static_cast<uint64_t>(bytes[i]) << (8 * i); };
+  return at(0) | at(size / 2) | at(size - 1);
+}
+
+// Sets the high bit of each byte below `limit` (at most 0x80). The subtraction's borrow can also mark a byte above one
+// that is below, but never below it, so the lowest mark is exact and every byte below is marked.
+uint64_t BytesBelow(uint64_t word, uint8_t limit) { return (word - kEachByte * limit) & ~word & (kEachByte * 0x80); }
+
+// Where the lowest mark lies.
+size_t FirstByte(uint64_t marks) { return static_cast<size_t>(std::countr_zero(marks)) / 8; }
+
+// Counts in blocks short enough for a byte to hold each block's count, which lets the compiler count sixteen or more
+// bytes at once rather than widen every byte to a full counter.
+uint64_t CountNewlines(std::span<const uint8_t> bytes) {
+  uint64_t lines = 0;
+  for (size_t at = 0; at < bytes.size();) {
+    const size_t blockEnd = at + std::min<size_t>(bytes.size() - at, 255);
+    uint8_t count = 0;
+    for (; at < blockEnd; ++at) count = static_cast<uint8_t>(count + (bytes[at] == '\n'));
+    lines += count;
+  }
+  return lines;
+}
+
+// A name's length with its first and last eight bytes: the whole of any name of up to sixteen bytes, which most are.
+struct NameKey {
+  uint64_t first = 0;
+  uint64_t last = 0;
+  size_t size = 0;  // Zero in a free slot, as no name is empty.
+
+  NameKey() = default;
+
+  // Whole loads: copying fewer bytes than a word into a key and then reading it as one stalls the processor.
+  explicit NameKey(std::string_view name) : size(name.size()) {
+    const auto* const bytes = reinterpret_cast<const uint8_t*>(name.data());
+    first = size >= 8 ? LoadWord(bytes) : Pack(bytes, size);
+    if (size > 8) last = LoadWord(bytes + size - 8);
+  }
+
+  bool operator==(const NameKey&) const = default;
+
+  bool IsWhole() const { return size <= 16; }
+};
+
+// The distinct names of a document. Nearly every name has been seen before, so finding one must be cheap: an open table
+// of keys, probed from the hash to the next free slot, finds a short name without reading any stored text.
+class NameSet {
+ public:
+  // Adds the name, and tells whether it was new.
+  bool Insert(std::string_view name) {
+    if (slots_.empty()) Grow();
+    const NameKey key(name);
+    const size_t hash = Hash(key, name);
+    Slot* slot = &Find(key, hash, name);
+    if (slot->key.size != 0) return false;
+    if (2 * (count_ + 1) > slots_.size()) {
+      Grow();
+      slot = &Find(key, hash, name);
+    }
+    if (!key.IsWhole()) {
+      slot->longName = longNames_.size();
+      longNames_.emplace_back(name);
+    }
+    slot->key = key;
+    ++count_;
+    return true;
+  }
+
+  size_t size() const { return count_; }
+
+ private:
+  struct Slot {
+    NameKey key;
+    size_t longName = 0;  // Where the text of a name that its key does not hold lies.
+  };
+
+  // The middle of a long name counts too, or a document could give all its names one hash.
+  static size_t Hash(const NameKey& key, std::string_view name) {
+    uint64_t mixed =
+        (key.first * 0x9E3779B97F4A7C15U) ^ (key.last * 0xC2B2AE3D27D4EB4FU) ^ (key.size * 0x165667B19E3779F9U);
+    if (!key.IsWhole()) mixed ^= std::hash<std::string_view>()(name) * 0x9E3779B97F4A7C15U;
+    return static_cast<size_t>(mixed >> 32);  // The best mixed bits.
+  }
+
+  // The name's slot, or the free one where it belongs. The table is never more than half full.
+  Slot& Find(const NameKey& key, size_t hash, std::string_view name) {
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+      Slot& slot = slots_[at];
+      if (slot.key.size == 0 || (slot.key == key && (key.IsWhole() || longNames_[slot.longName] == name))) return slot;
+    }
+  }
+
+  void Grow() {
+    std::vector<Slot> slots(std::max<size_t>(256, 2 * slots_.size()));
+    const size_t mask = slots.size() - 1;
+    for (const Slot& slot : slots_) {
+      if (slot.key.size == 0) continue;
+      const std::string_view name = slot.key.IsWhole() ? std::string_view() : longNames_[slot.longName];
+      size_t at = Hash(slot.key, name) & mask;
+      while (slots[at].key.size != 0) at = (at + 1) & mask;
+      slots[at] = slot;
+    }
+    slots_ = std::move(slots);
+  }
+
+  std::vector<Slot> slots_;  // A power of two of them.
+  std::vector<std::string> longNames_;
+  size_t count_ = 0;
+};
+
 // Follows the markup of a document well enough to count what the limits bound. A well-formed document is counted
 // exactly; anything else the parser refuses on its own. A DOCTYPE is passed over as the parser passes over it.
 class ShapeCounter {
@@ -110,8 +242,7 @@ class ShapeCounter {
   size_t Count(std::span<const uint8_t> bytes) {
     const size_t admitted = CountUnits(bytes);
     if (encoding_->width == 1 && !encoding_->ebcdic) {
-      lines_ +=
-          static_cast<uint64_t>(std::count(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(admitted), '\n'));
+      lines_ += CountNewlines(bytes.first(admitted));
     }
     if (!limit_.empty()) cut_ = limit_ + ", line: " + std::to_string(lines_ + 1);
     return admitted;
@@ -161,7 +292,7 @@ class ShapeCounter {
         continue;
       }
       if (*from == '!' || *from == '?' || kEndsName[*from]) return static_cast<size_t>(open - bytes.data());
-      const uint8_t* const stop = std::find_if(from, end, [](uint8_t byte) { return kEndsName[byte]; });
+      const uint8_t* const stop = FindNameEnd(from, end);
       const bool isEmpty = end - stop >= 2 && stop[0] == '/' && stop[1] == '>';
       if (stop == end || (*stop != '>' && !isEmpty)) return static_cast<size_t>(open - bytes.data());
       if (!Record({reinterpret_cast<const char*>(from), static_cast<size_t>(stop - from)})) {
@@ -176,7 +307,7 @@ class ShapeCounter {
     const uint8_t* const from = bytes.data() + at;
     const uint8_t* const end = bytes.data() + bytes.size();
     if (state_ == State::ElementName || state_ == State::AttributeName) {
-      const uint8_t* const stop = std::find_if(from, end, [](uint8_t byte) { return kEndsName[byte]; });
+      const uint8_t* const stop = FindNameEnd(from, end);
       Extend({from, stop});
       return at + static_cast<size_t>(stop - from);
     }
@@ -189,14 +320,27 @@ class ShapeCounter {
     return at + static_cast<size_t>(stop - from);
   }
 
-  // Runs are often short, and a call to memchr costs more than looking at a few bytes.
+  // Runs are often short, and a call to memchr costs more than looking at a few words of eight bytes.
   static const uint8_t* Find(const uint8_t* from, const uint8_t* end, char c) {
-    const uint8_t* const near = from + std::min<ptrdiff_t>(end - from, 16);
-    for (; from < near; ++from) {
-      if (*from == static_cast<uint8_t>(c)) return from;
+    const uint64_t pattern = kEachByte * static_cast<uint8_t>(c);
+    for (int words = 0; words < 4; ++words, from += 8) {
+      if (end - from < 8) return std::find(from, end, c);
+      const uint64_t found = BytesBelow(LoadWord(from) ^ pattern, 1);
+      if (found != 0) return from + FirstByte(found);
     }
     const void* const found = std::memchr(from, c, static_cast<size_t>(end - from));
     return found == nullptr ? end : static_cast<const uint8_t*>(found);
+  }
+
+  // Every character that ends a name lies below '@', and most names have none: passes over eight bytes at a time.
+  static const uint8_t* FindNameEnd(const uint8_t* from, const uint8_t* end) {
+    for (; end - from >= 8; from += 8) {
+      for (uint64_t low = BytesBelow(LoadWord(from), '@'); low != 0; low &= low - 1) {
+        const uint8_t* const candidate = from + FirstByte(low);
+        if (kEndsName[*candidate]) return candidate;
+      }
+    }
+    return std::find_if(from, end, [](uint8_t byte) { return kEndsName[byte]; });
   }
 
   bool Step(char32_t unit, char c) {
@@ -345,27 +489,10 @@ class ShapeCounter {
     }
   }
 
-  // From the length and the first and last eight bytes: enough to tell apart the names that a document uses most.
-  static uint64_t QuickHash(std::string_view name) {
-    uint64_t first = 0;
-    uint64_t last = 0;
-    std::memcpy(&first, name.data(), std::min<size_t>(name.size(), 8));
-    if (name.size() > 8) std::memcpy(&last, name.data() + name.size() - 8, 8);
-    return ((first * 0x9E3779B97F4A7C15U) ^ (last * 0xC2B2AE3D27D4EB4FU) ^ name.size()) >> 40;
-  }
-
-  // Most names recur, so a small cache of those seen last spares the hashing of most.
   bool Record() { return Record(name_); }
 
   bool Record(std::string_view name) {
-    if (name.empty()) return true;
-    const std::string*& cached = recent_[QuickHash(name) % recent_.size()];
-    if (cached != nullptr && *cached == name) return true;
-    auto stored = names_.find(name);
-    const bool isNew = stored == names_.end();
-    if (isNew) stored = names_.emplace(name).first;
-    cached = &*stored;  // Elements of an unordered set stay where they are.
-    if (!isNew || names_.size() <= kMaxDistinctNames) return true;
+    if (name.empty() || !names_.Insert(name) || names_.size() <= kMaxDistinctNames) return true;
     return Stop("more than " + std::to_string(kMaxDistinctNames) + " distinct names");
   }
 
@@ -388,12 +515,7 @@ class ShapeCounter {
   std::string name_;       // As its bytes
   std::string nameStart_;  // The first characters of the name or of what follows "<!", as markup characters.
   size_t attributes_ = 0;
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-  };
-  std::unordered_set<std::string, NameHash, std::equal_to<>> names_;
-  std::array<const std::string*, 1024> recent_{};
+  NameSet names_;
   uint64_t lines_ = 0;
   std::string limit_;
   std::string cut_;
