@@ -63,9 +63,6 @@ ScopedTimeZone::~ScopedTimeZone() { SetTimeZone("UTC0"); }
 
 }  // namespace zqxml::test
 
-// The C library's newlocale never frees its copy of LOCPATH, which only these tests set. Xerces leaks what its
-// constructors and its scanner's set-up had made when one of their allocations fails, which tests here provoke.
+// The C library's newlocale never frees its copy of LOCPATH, which only these tests set.
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-  return "leak:argz_add_sep\nleak:libxerces-c";
-}
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:argz_add_sep"; }
