@@ -5,8 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -201,20 +202,26 @@ class PipeWriter {
           const int descriptor = writeEnd >= 0 ? writeEnd : open(path.c_str(), O_WRONLY);
           EXPECT_EQ(write(descriptor, text.data(), text.size()), static_cast<ssize_t>(text.size()));
           close(descriptor);
-          while (!isDone_) {
+          std::unique_lock lock(mutex_);
+          while (!done_.wait_for(lock, std::chrono::milliseconds(10), [this] { return isDone_; })) {
             const int late = open(path.c_str(), O_WRONLY | O_NONBLOCK);
             if (late >= 0) close(late);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
           }
         }) {}
 
   ~PipeWriter() {
-    isDone_ = true;
+    {
+      const std::lock_guard lock(mutex_);
+      isDone_ = true;
+    }
+    done_.notify_one();
     thread_.join();
   }
 
  private:
-  std::atomic<bool> isDone_ = false;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool isDone_ = false;
   std::thread thread_;
 };
 
