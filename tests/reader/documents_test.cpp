@@ -132,7 +132,7 @@ TEST(Documents, FromAServerThatFallsSilentAreGivenUp) {
     seconds lastByte;
     uint32_t number;
   } cases[] = {
-      {{}, seconds(0), ZQ_MSG_CANNOT_OPEN_INPUT},  // The system completes the connection, and nobody answers.
+      {{}, seconds(0), ZQ_MSG_CANNOT_OPEN_INPUT},  // The request is read, and never answered.
       {{{head + start}}, seconds(0), ZQ_MSG_XML_FAILURE},
       {{{head + start + more, seconds(3)}, {more}}, seconds(3), ZQ_MSG_XML_FAILURE},
   };
