@@ -22,8 +22,8 @@ std::vector<ColdJob> AllColdJobs() {
   const std::string filter = ReadData("writer/filter.xml");
   const auto migrate = [=] { return MigrateDownAndUp(filter); };
   return {
-      {"InitXMLParser", [] {}, [] { return Initialise(), std::string(); },
-       [=] { return Initialise(), migrate(); }},
+      {"InitXMLParser", [] {}, [] { return Initialise(), std::string(); }, [=] { return Initialise(), migrate(); },
+       true},
       {"FirstMigration", Initialise, migrate, migrate},
   };
 }

@@ -19,6 +19,9 @@ struct ColdJob {
 
   // Runs once memory is back: what the failure must not have spoilt. Gives the same text each time.
   std::function<std::string()> after;
+
+  // Whether the run starts the libraries, and so may meet the limits of their set-up that the README names.
+  bool startsLibraries = false;
 };
 
 inline void PrintTo(const ColdJob& job, std::ostream* out) { *out << job.name; }

@@ -2,7 +2,10 @@
 // library up: each failure point runs in a child that it forks, which meets every one-time set-up afresh.
 //
 // ZQXML_COLD_SWEEP_POINTS=N tries N points of each sweep, evenly spaced from a start that ZQXML_COLD_SWEEP_SEED
-// moves (0 tries them all); ZQXML_COLD_SWEEP_JOBS children run at once.
+// moves (0 tries them all); ZQXML_COLD_SWEEP_JOBS children run at once. ZQXML_COLD_SWEEP_AT=N runs point N alone and
+// in this process, for a debugger (with --gtest_filter for the sweep).
+#include <dlfcn.h>
+#include <execinfo.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <string>
@@ -46,12 +50,16 @@ uint64_t Setting(const char* name, uint64_t fallback) {
   return text != nullptr ? std::strtoull(text, nullptr, 10) : fallback;
 }
 
-// How a child ended. The first four are its own exit statuses; the rest must not occur.
+// How a child ended: the first seven are its own exit statuses. Only the first two may occur, and the next three only
+// in the set-up of the libraries, where the README names them.
 enum class Outcome {
   kRightResult = 10,
   kLackOfMemory,
-  kWrongResult,  // Another text, or a status other than a lack of memory.
-  kNotRecovered,  // Once memory was back, the work failed or gave another text.
+  kCrashedInIcu,
+  kHungInIcu,
+  kXercesHalfWay,  // Xerces could not finish its set-up and so cannot start again.
+  kWrongResult,    // Another text, or a status other than a lack of memory.
+  kNotRecovered,   // Once memory was back, the work failed or gave another text.
   kCrashed = 100,
   kAborted,
   kHung,
@@ -59,26 +67,67 @@ enum class Outcome {
 };
 
 const std::map<Outcome, const char*> kOutcomeNames = {
-    {Outcome::kRightResult, "right result"}, {Outcome::kLackOfMemory, "lack of memory"},
-    {Outcome::kWrongResult, "wrong result"}, {Outcome::kNotRecovered, "not recovered"},
-    {Outcome::kCrashed, "crashed"},          {Outcome::kAborted, "aborted"},
-    {Outcome::kHung, "hung"},                {Outcome::kOtherExit, "other exit"},
+    {Outcome::kRightResult, "right result"},
+    {Outcome::kLackOfMemory, "lack of memory"},
+    {Outcome::kCrashedInIcu, "crashed inside ICU"},
+    {Outcome::kHungInIcu, "hung inside ICU"},
+    {Outcome::kXercesHalfWay, "Xerces stopped half way"},
+    {Outcome::kWrongResult, "wrong result"},
+    {Outcome::kNotRecovered, "not recovered"},
+    {Outcome::kCrashed, "crashed"},
+    {Outcome::kAborted, "aborted"},
+    {Outcome::kHung, "hung"},
+    {Outcome::kOtherExit, "other exit"},
 };
 
 Outcome OutcomeOf(int waitStatus) {
   if (WIFEXITED(waitStatus)) {
     const int code = WEXITSTATUS(waitStatus);
-    const bool own = code >= static_cast<int>(Outcome::kRightResult) && code <= static_cast<int>(Outcome::kNotRecovered);
+    const bool own =
+        code >= static_cast<int>(Outcome::kRightResult) && code <= static_cast<int>(Outcome::kNotRecovered);
     return own ? static_cast<Outcome>(code) : Outcome::kOtherExit;
   }
   switch (WTERMSIG(waitStatus)) {
-    case SIGABRT: return Outcome::kAborted;
-    case SIGALRM: return Outcome::kHung;
-    default: return Outcome::kCrashed;
+    case SIGABRT:
+      return Outcome::kAborted;
+    case SIGALRM:
+      return Outcome::kHung;
+    default:
+      return Outcome::kCrashed;
   }
 }
 
-constexpr unsigned kSecondsPerPoint = 120;
+// Longer than any point takes under the address sanitizer.
+constexpr unsigned kSecondsPerPoint = 20;
+
+// Ends a child that crashed or hung with kCrashedInIcu or kHungInIcu when ICU is on the thread's stack then.
+void WhereItStopped(int signal, siginfo_t* /*info*/, void* /*context*/) {
+  std::array<void*, 128> frames{};
+  const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
+  for (int frame = 0; frame < count; ++frame) {
+    Dl_info where{};
+    if (dladdr(frames[frame], &where) != 0 && where.dli_fname != nullptr &&
+        std::strstr(where.dli_fname, "/libicu") != nullptr) {
+      _exit(static_cast<int>(signal == SIGALRM ? Outcome::kHungInIcu : Outcome::kCrashedInIcu));
+    }
+  }
+  std::signal(signal, SIG_DFL);
+  raise(signal);
+}
+
+void ClassifyStops() {
+  std::array<void*, 1> warmUp{};
+  backtrace(warmUp.data(), 1);  // Loads what it needs now, not in the handler.
+  struct sigaction action = {};
+  action.sa_sigaction = WhereItStopped;
+  action.sa_flags = SA_SIGINFO | SA_RESETHAND;
+  for (const int signal : {SIGSEGV, SIGBUS, SIGALRM}) sigaction(signal, &action, nullptr);
+  alarm(kSecondsPerPoint);
+}
+
+bool IsHalfWay(const CallFailed& refusal) {
+  return refusal.number == ZQ_MSG_NOT_INITIALISED && std::strstr(refusal.what(), "cannot start again") != nullptr;
+}
 
 bool IsLackOfMemory(uint32_t number) {
   // No entry at all means that the entry itself lacked memory.
@@ -96,7 +145,9 @@ struct ColdSweep {
   bool lasting;  // Whether memory stays short once it has failed.
 };
 
-void PrintTo(const ColdSweep& sweep, std::ostream* out) { *out << sweep.job.name << (sweep.lasting ? "_Lasting" : "_Once"); }
+void PrintTo(const ColdSweep& sweep, std::ostream* out) {
+  *out << sweep.job.name << (sweep.lasting ? "_Lasting" : "_Once");
+}
 
 void WriteAll(int descriptor, const void* data, size_t size) {
   const auto* bytes = static_cast<const char*>(data);
@@ -138,7 +189,8 @@ Baseline Measure(const ColdJob& job) {
   close(pipeEnds[1]);
   std::string received;
   std::array<char, 65536> buffer{};
-  for (ssize_t got = 0; (got = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;) received.append(buffer.data(), got);
+  for (ssize_t got = 0; (got = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;)
+    received.append(buffer.data(), got);
   close(pipeEnds[0]);
   int waitStatus = -1;
   waitpid(child, &waitStatus, 0);
@@ -164,7 +216,7 @@ Baseline Measure(const ColdJob& job) {
 
 // In the child: fails the allocation of the index (and every later one, if lasting) during the job's run.
 [[noreturn]] void RunPoint(const ColdSweep& sweep, const Baseline& baseline, uint64_t index) {
-  alarm(kSecondsPerPoint);
+  ClassifyStops();
   const ColdJob& job = sweep.job;
   Outcome outcome = Outcome::kRightResult;
   try {
@@ -174,11 +226,16 @@ Baseline Measure(const ColdJob& job) {
       if (failure.During(job.run) != baseline.run) outcome = Outcome::kWrongResult;
     } catch (const CallFailed& refusal) {
       outcome = IsLackOfMemory(refusal.number) ? Outcome::kLackOfMemory : Outcome::kWrongResult;
-      if (outcome == Outcome::kWrongResult) std::fprintf(stderr, "point %llu: %s\n", (unsigned long long)index, refusal.what());
+      if (outcome == Outcome::kWrongResult)
+        std::fprintf(stderr, "point %llu: %s\n", (unsigned long long)index, refusal.what());
     } catch (const std::bad_alloc&) {
       outcome = Outcome::kLackOfMemory;  // The job's own allocation.
     }
     if (job.after() != baseline.after) outcome = Outcome::kNotRecovered;
+  } catch (const CallFailed& refusal) {
+    outcome = IsHalfWay(refusal) ? Outcome::kXercesHalfWay : Outcome::kNotRecovered;
+    if (outcome == Outcome::kNotRecovered)
+      std::fprintf(stderr, "point %llu, once memory was back: %s\n", (unsigned long long)index, refusal.what());
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "point %llu, once memory was back: %s\n", (unsigned long long)index, failure.what());
     outcome = Outcome::kNotRecovered;
@@ -194,6 +251,7 @@ TEST_P(ColdAllocationSweep, GivesTheRightResultOrReportsLackOfMemoryAndRecovers)
   const uint64_t wanted = Setting("ZQXML_COLD_SWEEP_POINTS", 200);
   const uint64_t stride = wanted == 0 ? 1 : std::max<uint64_t>(1, baseline.allocations / wanted);
   const uint64_t parallel = std::max<uint64_t>(1, Setting("ZQXML_COLD_SWEEP_JOBS", 3));
+  if (std::getenv("ZQXML_COLD_SWEEP_AT") != nullptr) RunPoint(sweep, baseline, Setting("ZQXML_COLD_SWEEP_AT", 0));
 
   std::map<pid_t, uint64_t> running;  // The point of each child.
   std::map<Outcome, std::vector<uint64_t>> points;
@@ -215,11 +273,15 @@ TEST_P(ColdAllocationSweep, GivesTheRightResultOrReportsLackOfMemoryAndRecovers)
   while (!running.empty()) reap();
 
   std::string summary;
-  for (const auto& [outcome, at] : points) summary += ", " + std::to_string(at.size()) + " " + kOutcomeNames.at(outcome);
+  for (const auto& [outcome, at] : points)
+    summary += ", " + std::to_string(at.size()) + " " + kOutcomeNames.at(outcome);
   std::printf("%llu allocations, every %llu failing%s%s\n", (unsigned long long)baseline.allocations,
               (unsigned long long)stride, sweep.lasting ? " from then on" : "", summary.c_str());
   for (const auto& [outcome, at] : points) {
     if (outcome == Outcome::kRightResult || outcome == Outcome::kLackOfMemory) continue;
+    const bool named =
+        outcome == Outcome::kCrashedInIcu || outcome == Outcome::kHungInIcu || outcome == Outcome::kXercesHalfWay;
+    if (named && sweep.job.startsLibraries) continue;
     std::string list;
     for (size_t shown = 0; shown < at.size() && shown < 20; ++shown) list += " " + std::to_string(at[shown]);
     ADD_FAILURE() << kOutcomeNames.at(outcome) << " at" << list << (at.size() > 20 ? " ..." : "");
