@@ -75,8 +75,8 @@ struct Xalan {
 
 // A compiled stylesheet may be shared by any number of transformers, but a transformer keeps the state of its current
 // transform, so it serves one thread at a time. Making a transformer does not survive every lack of memory (ICU's
-// number formats crash on it), so all of them are made at once, as many as the machine has processors, and kept; a
-// thread that finds none free waits for one.
+// number formats crash on it), so InitXMLParser makes all of them at once, as many as the machine has processors, and
+// they are kept; a thread that finds none free waits for one.
 class Engines {
  public:
   Engines() {

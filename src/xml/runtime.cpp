@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -32,8 +33,8 @@ constexpr size_t kAlignment = alignof(std::max_align_t);
 //
 // Neither Xerces nor Xalan can undo a set-up that failed half way: Xerces's clean-up needs every part of its static
 // data, and Xalan's crashes on a function table that it could not fill. So while they start, a block that the heap
-// refuses is lent from a reserve taken beforehand; it is never reused, as the set-up keeps most of what it makes until
-// the libraries stop. Its pages cost nothing until they are lent.
+// refuses is lent from a reserve taken beforehand. A set-up keeps most of what it makes until the libraries stop, so
+// the reserve's blocks are not reused before all of them are back. Its pages cost nothing until they are lent.
 //
 // Beyond the set-up a failure throws std::bad_alloc. Xerces's own manager throws OutOfMemoryException, on which Xerces
 // skips its clean-up on purpose: it leaks what the parse had built and leaves the parser marked busy. Any other
@@ -47,15 +48,16 @@ class ProcessMemoryManager final : public xercesc::MemoryManager {
 
   // Throws std::bad_alloc.
   void BeginSetUp() {
+    if (lent_ == 0) used_ = 0;
     if (reserve_ == nullptr) reserve_ = static_cast<std::byte*>(std::malloc(kSetUpReserve));
     if (reserve_ == nullptr) throw std::bad_alloc();
     lending_ = true;
   }
 
-  // The reserve is kept while it lends blocks that the libraries still hold.
+  // The reserve is kept while the libraries hold blocks of it.
   void EndSetUp() {
     lending_ = false;
-    if (used_ == 0) std::free(std::exchange(reserve_, nullptr));
+    if (lent_ == 0) std::free(std::exchange(reserve_, nullptr));
   }
 
   void* allocate(XMLSize_t size) override {
@@ -63,11 +65,18 @@ class ProcessMemoryManager final : public xercesc::MemoryManager {
     if (!lending_ || size > kSetUpReserve - used_) throw std::bad_alloc();
     void* const lent = reserve_ + used_;
     used_ += (size + kAlignment - 1) / kAlignment * kAlignment;
+    ++lent_;
     return lent;
   }
 
   void deallocate(void* block) override {
-    if (block < reserve_ || block >= reserve_ + kSetUpReserve) std::free(block);
+    const auto at = reinterpret_cast<uintptr_t>(block);
+    const auto start = reinterpret_cast<uintptr_t>(reserve_);
+    if (reserve_ != nullptr && at >= start && at < start + kSetUpReserve) {
+      --lent_;
+    } else {
+      std::free(block);
+    }
   }
 
   MemoryManager* getExceptionMemoryManager() override { return this; }
@@ -75,6 +84,7 @@ class ProcessMemoryManager final : public xercesc::MemoryManager {
  private:
   std::byte* reserve_ = nullptr;
   size_t used_ = 0;
+  std::atomic<size_t> lent_ = 0;  // Any thread may give back a block of the set-up.
   bool lending_ = false;
 };
 

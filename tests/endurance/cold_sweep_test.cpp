@@ -248,7 +248,7 @@ class ColdAllocationSweep : public testing::TestWithParam<ColdSweep> {};
 TEST_P(ColdAllocationSweep, GivesTheRightResultOrReportsLackOfMemoryAndRecovers) {
   const ColdSweep& sweep = GetParam();
   const Baseline baseline = Measure(sweep.job);
-  const uint64_t wanted = Setting("ZQXML_COLD_SWEEP_POINTS", 200);
+  const uint64_t wanted = Setting("ZQXML_COLD_SWEEP_POINTS", 500);
   const uint64_t stride = wanted == 0 ? 1 : std::max<uint64_t>(1, baseline.allocations / wanted);
   const uint64_t parallel = std::max<uint64_t>(1, Setting("ZQXML_COLD_SWEEP_JOBS", 3));
   if (std::getenv("ZQXML_COLD_SWEEP_AT") != nullptr) RunPoint(sweep, baseline, Setting("ZQXML_COLD_SWEEP_AT", 0));
