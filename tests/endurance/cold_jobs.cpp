@@ -10,10 +10,14 @@ namespace {
 
 void Initialise() { Check(InitXMLParser); }
 
+std::string Rewritten(const std::string& document, uint32_t version = ZQ_CURRENT_DOC_VERSION) {
+  return ParsedDefinitions(MemoryInput(document)).Rewrite(version);
+}
+
 // Parsing, writing and migrating both ways.
 std::string MigrateDownAndUp(const std::string& document) {
-  const std::string older = ParsedDefinitions(MemoryInput(document)).Rewrite(7);
-  return older + ParsedDefinitions(MemoryInput(older)).Rewrite();
+  const std::string older = Rewritten(document, 7);
+  return older + Rewritten(older);
 }
 
 }  // namespace
@@ -21,10 +25,16 @@ std::string MigrateDownAndUp(const std::string& document) {
 std::vector<ColdJob> AllColdJobs() {
   const std::string filter = ReadData("writer/filter.xml");
   const auto migrate = [=] { return MigrateDownAndUp(filter); };
+  // ICU loads the converter of an encoding that Xerces does not know itself on its first use.
+  std::string inWindows1252 = filter;
+  inWindows1252.replace(filter.find("UTF-8"), 5, "windows-1252");
+  const std::string allObjects = ReadData("reader/all_objects.xml");
+  const auto rewrite = [=] { return Rewritten(allObjects) + Rewritten(inWindows1252); };
   return {
       {"InitXMLParser", [] {}, [] { return Initialise(), std::string(); }, [=] { return Initialise(), migrate(); },
        true},
       {"FirstMigration", Initialise, migrate, migrate},
+      {"FirstRewrite", Initialise, rewrite, rewrite},
   };
 }
 
