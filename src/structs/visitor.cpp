@@ -1,5 +1,7 @@
 #include "structs/visitor.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,13 +13,13 @@ namespace {
 // The note of a waiting block: the link to the note before it, the block's items and their kind, and their count where
 // it is not 1. A block too short to hold the note is kept instead.
 struct Note {
-  uintptr_t earlierAndCounted;
-  void* items;
+  void* earlier;
+  std::byte* itemsAndCounted;
   const ItemKind* kind;
 };
 
-// Blocks come from malloc, so the lowest bit of a link is free to say that a count follows the note.
-constexpr uintptr_t kCounted = 1;
+// Blocks come from malloc, so the address of items is even, and the lowest bit is free to say that a count follows.
+bool IsCounted(const std::byte* itemsAndCounted) { return (reinterpret_cast<uintptr_t>(itemsAndCounted) & 1) != 0; }
 
 }  // namespace
 
@@ -46,7 +48,7 @@ void* Releaser::Keep(const OwnedBlock& block) {
 // around it are freed and the one kept waits for a visit of its own. A block that keeps more is kept itself.
 void* Releaser::Own(const OwnedBlock& block, size_t /*spareItems*/) {
   if (!block.items) return nullptr;
-  if (block.kind->visitItems) {
+  if (block.kind->visitItems && block.count > 0) {
     if (nesting_ == kMaxNesting && !unbounded_) return Keep(block);
     Frame* const outer = frame_;
     Frame frame = {.firstRecord = recordCount_};
@@ -69,7 +71,8 @@ bool Releaser::Spill(const OwnedBlock& done, const OwnedBlock& waiting) {
   const bool counted = waiting.count != 1;
   if (done.Size() < sizeof(Note) + (counted ? sizeof waiting.count : 0)) return false;
   auto* const memory = static_cast<std::byte*>(done.items);
-  const Note note = {reinterpret_cast<uintptr_t>(spilled_) | (counted ? kCounted : 0), waiting.items, waiting.kind};
+  auto* const items = static_cast<std::byte*>(waiting.items);
+  const Note note = {spilled_, counted ? items + 1 : items, waiting.kind};
   std::memcpy(memory, &note, sizeof note);
   if (counted) std::memcpy(memory + sizeof note, &waiting.count, sizeof waiting.count);
   spilled_ = memory;
@@ -80,9 +83,12 @@ OwnedBlock Releaser::Unspill() {
   auto* const memory = static_cast<std::byte*>(spilled_);
   Note note;
   std::memcpy(&note, memory, sizeof note);
-  OwnedBlock waiting = {note.items, 1, note.kind};
-  if ((note.earlierAndCounted & kCounted) != 0) std::memcpy(&waiting.count, memory + sizeof note, sizeof waiting.count);
-  spilled_ = reinterpret_cast<void*>(note.earlierAndCounted & ~kCounted);
+  OwnedBlock waiting = {note.itemsAndCounted, 1, note.kind};
+  if (IsCounted(note.itemsAndCounted)) {
+    waiting.items = note.itemsAndCounted - 1;
+    std::memcpy(&waiting.count, memory + sizeof note, sizeof waiting.count);
+  }
+  spilled_ = note.earlier;
   std::free(memory);
   return waiting;
 }

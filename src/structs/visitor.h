@@ -113,6 +113,9 @@ class OwnershipVisitor {
 // a block that is done with.
 class Releaser final : public OwnershipVisitor {
  public:
+  // Provided, so that `Releaser()` leaves the records unset rather than zeroing them for every structure freed.
+  Releaser() noexcept {}  // NOLINT(modernize-use-equals-default)
+
   void OwnsText(char*& text) override;
   void RefuseCopy(int32_t /*messageNumber*/) override {}
 
