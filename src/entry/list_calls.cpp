@@ -60,7 +60,7 @@ void WriteSearch(const CallWriter& call, const ListInputs& search) {
   request.SetAttribute("maxRetrival", FormatSigned(search.maxRetrieve));  // Peers expect this spelling.
   if (search.qualifier != nullptr) {
     constexpr std::string_view kHolder = "zqQualifierStruct";
-    const ReaderDepth depth = ReaderDepth::AroundEntryCondition(kMaxQualifierDepth).Enter(kHolder);
+    const ReaderDepth depth = ReaderDepth::AroundEntryCondition().Enter(kHolder);
     WriteQualification(request.Add("qualifier").Add(kHolder), depth, search.qualifier);
   }
   if (search.listFields != nullptr) WriteEntryListFieldList(request, *search.listFields);

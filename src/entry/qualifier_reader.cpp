@@ -11,6 +11,7 @@
 #include "entry/value_reader.h"
 #include "keywords/enumerations.h"
 #include "structs/owned.h"
+#include "util/depth_limits.h"
 #include "zqutl/bounded_copy.h"
 
 namespace zqxml {

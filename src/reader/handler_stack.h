@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "util/depth_limits.h"
+
 namespace zqxml {
 
 class ZQXMLBaseHandler;
@@ -13,8 +15,7 @@ class ZQXMLBaseHandler;
 // anything over to the next, and a failed parse only has to destroy the stack.
 class HandlerStack {
  public:
-  // The writers refuse what would need more, so that all they write reads back.
-  static constexpr size_t kMaxDepth = 128;
+  static constexpr size_t kMaxDepth = kMaxOpenHandlers;
 
   HandlerStack() : slots_(std::make_unique_for_overwrite<Slot[]>(kMaxDepth)) {}
   HandlerStack(const HandlerStack&) = delete;

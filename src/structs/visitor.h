@@ -8,13 +8,12 @@
 //
 // Declaring such an overload in this namespace is all that a new structure needs for Release, Owned and CopyInto.
 //
-// A caller's structure can nest a million levels deep, so the visitors recurse only so far: below that, a block that is
-// reached waits on a work list of the visitor's own until the block that holds it is done.
+// A caller's structure can nest a million levels deep, so the visitors recurse only so far; each has its own way of
+// keeping the deeper blocks until it reaches them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <type_traits>
 
 namespace zqxml {
@@ -22,6 +21,24 @@ namespace zqxml {
 // Types without pointers say so here, so that a missing VisitOwned is a compile error rather than a leak.
 template <class T>
 inline constexpr bool kOwnsNothing = std::is_arithmetic_v<std::remove_all_extents_t<T>>;
+
+class OwnershipVisitor;
+
+// What the visitors need to know of the items of a block.
+struct ItemKind {
+  size_t size;
+  // Null for items that own nothing.
+  void (*visitItems)(OwnershipVisitor& visitor, void* items, uint32_t count);
+};
+
+// A block of items, as its owner holds it.
+struct OwnedBlock {
+  void* items;
+  uint32_t count;
+  const ItemKind* kind;
+
+  size_t Size() const { return count * kind->size; }
+};
 
 class OwnershipVisitor {
  public:
@@ -31,8 +48,7 @@ class OwnershipVisitor {
   // Visits the structure and everything that it owns, however deep.
   template <class T>
   void VisitAll(T& structure) noexcept {
-    Owns(structure);
-    if (pendingCount_ > 0) VisitPending();
+    VisitRoot(&structure, [](OwnershipVisitor& visitor, void* root) { visitor.Owns(*static_cast<T*>(root)); });
   }
 
   // Each member is a text, a pointer to one structure, a list or a structure held in place.
@@ -45,17 +61,7 @@ class OwnershipVisitor {
   template <class Item>
   void OwnsArray(uint32_t& count, Item*& array, size_t spareUpTo = 0) {
     const size_t spare = spareUpTo ? spareUpTo - count % spareUpTo : 0;
-    void* const block = Enter(array, count * sizeof(Item), spare * sizeof(Item));
-    if constexpr (kOwnsNothing<Item>) {
-      array = static_cast<Item*>(Leave(block));
-    } else if (block && nesting_ < kMaxNesting) {
-      ++nesting_;
-      VisitItems<Item>(*this, block, count);
-      --nesting_;
-      array = static_cast<Item*>(Leave(block));
-    } else {
-      array = block ? static_cast<Item*>(Put({block, count, &VisitItems<Item>})) : nullptr;
-    }
+    array = static_cast<Item*>(Own({array, count, &kKindOf<Item>}, spare));
     if (!array) count = 0;
   }
 
@@ -78,18 +84,13 @@ class OwnershipVisitor {
   virtual void RefuseCopy(int32_t messageNumber) = 0;
 
  protected:
-  // A block whose items are still to be visited.
-  struct Pending {
-    void* items;
-    uint32_t count;
-    void (*visitItems)(OwnershipVisitor& visitor, void* items, uint32_t count);
-  };
+  using VisitRootFunction = void (*)(OwnershipVisitor& visitor, void* root);
 
   OwnershipVisitor() = default;
-  ~OwnershipVisitor() { std::free(pending_); }
+  ~OwnershipVisitor() = default;
 
-  // Visits the items of the block, then leaves it.
-  void Visit(Pending block) noexcept;
+  // Blocks within blocks this deep are visited at once, as most structures are, in little stack.
+  static constexpr uint32_t kMaxNesting = 32;
 
  private:
   template <class Item>
@@ -97,53 +98,67 @@ class OwnershipVisitor {
     for (uint32_t i = 0; i < count; ++i) visitor.Owns(static_cast<Item*>(items)[i]);
   }
 
-  // Called before the contents of a block are visited; returns the block whose contents are to be visited.
-  virtual void* Enter(void* block, size_t size, size_t spareSize) = 0;
+  template <class Item>
+  static constexpr ItemKind kKindOf = {sizeof(Item), kOwnsNothing<Item> ? nullptr : &VisitItems<Item>};
 
-  // Called after that; returns the pointer that the owner then holds.
-  virtual void* Leave(void* block) = 0;
+  virtual void VisitRoot(void* root, VisitRootFunction visit) noexcept = 0;
 
-  // What the owner holds while the block waits on the work list.
-  virtual void* Held(void* block) = 0;
-
-  // For a block that the work list has no room for. Returns what the owner holds.
-  virtual void* Unlisted(const Pending& block) = 0;
+  // Visits the block with its items and returns what its owner then holds. A copy gets `spareItems` zeroed items more.
+  virtual void* Own(const OwnedBlock& block, size_t spareItems) = 0;
 
   virtual void Forget(void* member, size_t size) = 0;
-
-  // Lists the block, and returns what its owner holds.
-  void* Put(const Pending& block) noexcept;
-  bool Grow() noexcept;
-  void VisitPending() noexcept;
-
-  // Blocks within blocks this deep are visited at once, as most structures are, in little stack.
-  static constexpr uint32_t kMaxNesting = 32;
-  uint32_t nesting_ = 0;
-
-  // Deeper ones wait on the list, which only such structures need.
-  Pending* pending_ = nullptr;
-  size_t pendingCount_ = 0;
-  size_t pendingCapacity_ = 0;
 };
 
+// Frees all that a structure owns, and needs no memory for it at any depth: a block that waits to be freed is noted in
+// a block that is done with.
 class Releaser final : public OwnershipVisitor {
  public:
+  // Provided, so that `Releaser()` leaves the records unset rather than zeroing them for every structure freed.
+  Releaser() noexcept {}  // NOLINT(modernize-use-equals-default)
+
   void OwnsText(char*& text) override;
   void RefuseCopy(int32_t /*messageNumber*/) override {}
 
  private:
-  void* Enter(void* block, size_t /*size*/, size_t /*spareSize*/) override { return block; }
-  void* Leave(void* block) override;
-  void* Held(void* /*block*/) override { return nullptr; }
-  // Freeing never fails: without room on the list, what is below the block is freed by recursion.
-  void* Unlisted(const Pending& block) override;
+  // The blocks that a block being visited keeps, as their owners still hold them.
+  struct Frame {
+    size_t firstRecord;
+    uint32_t kept = 0;
+    bool unrecorded = false;
+  };
+
+  void VisitRoot(void* root, VisitRootFunction visit) noexcept override;
+  void* Own(const OwnedBlock& block, size_t spareItems) override;
   void Forget(void* member, size_t size) override;
+
+  template <class Visit>
+  void Pass(Visit visit);
+  void* Keep(const OwnedBlock& block);
+  bool Spill(const OwnedBlock& done, const OwnedBlock& waiting);
+  OwnedBlock Unspill();
+
+  uint32_t nesting_ = 0;
+  bool unbounded_ = false;
+  Frame* frame_ = nullptr;
+
+  // The blocks kept by the blocks being visited, innermost last.
+  static constexpr size_t kMaxRecords = 64;
+  OwnedBlock records_[kMaxRecords];
+  size_t recordCount_ = 0;
+
+  // The newest note of a waiting block, written over a block that is done with; each links to the one before.
+  void* spilled_ = nullptr;
 };
 
 // Turns a shallow copy into a deep one. After a failure it goes on, but only to drop the pointers that are still the
 // source's, so that a Releaser can then free the rest.
 class Duplicator final : public OwnershipVisitor {
  public:
+  Duplicator() = default;
+  Duplicator(const Duplicator&) = delete;
+  Duplicator& operator=(const Duplicator&) = delete;
+  ~Duplicator();
+
   void OwnsText(char*& text) override;
   void RefuseCopy(int32_t messageNumber) override;
 
@@ -151,13 +166,21 @@ class Duplicator final : public OwnershipVisitor {
   int32_t Failure() const { return failure_; }
 
  private:
-  void* Enter(void* block, size_t size, size_t spareSize) override;
-  void* Leave(void* block) override { return block; }
-  void* Held(void* block) override { return block; }
-  void* Unlisted(const Pending& block) override;
+  void VisitRoot(void* root, VisitRootFunction visit) noexcept override;
+  void* Own(const OwnedBlock& block, size_t spareItems) override;
   void Forget(void* /*member*/, size_t /*size*/) override {}
 
+  void* Copy(const void* source, size_t size, size_t spareSize);
+  bool List(const OwnedBlock& copy) noexcept;
+  bool Grow() noexcept;
+
+  uint32_t nesting_ = 0;
   int32_t failure_ = 0;
+
+  // Copies whose items are still to be copied, which only the deepest structures need.
+  OwnedBlock* pending_ = nullptr;
+  size_t pendingCount_ = 0;
+  size_t pendingCapacity_ = 0;
 };
 
 template <class T>

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 #include "zqutl/bounded_copy.h"
 #include "zqutl/catalog.h"
@@ -85,12 +86,14 @@ uint32_t AppendStatus(ZQStatusList* list, uint32_t messageType, Message message,
 
 void FreeZQStatusList(ZQStatusList* list, uint8_t freeSelf) {
   if (list == nullptr) return;
-  // A caller's list may hold a count and no entries.
-  for (uint32_t i = 0; list->entries != nullptr && i < list->count; ++i) {
-    std::free(list->entries[i].messageText);
-    std::free(list->entries[i].appendedText);
+  // An emptied list may still point at an array that is not its own, and a caller's may hold a count and no entries.
+  if (list->count != 0 && list->entries != nullptr) {
+    for (const ZQStatusEntry& entry : std::span(list->entries, list->count)) {
+      std::free(entry.messageText);
+      std::free(entry.appendedText);
+    }
+    std::free(list->entries);
   }
-  std::free(list->entries);
   *list = {};
   if (freeSelf != 0) std::free(list);
 }

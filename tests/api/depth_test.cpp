@@ -7,6 +7,7 @@
 #include "structs/heap.h"
 #include "support/definitions.h"
 #include "support/documents.h"
+#include "support/failures.h"
 #include "support/small_stack.h"
 #include "support/status.h"
 #include "zqxml/zqxml.h"
@@ -207,6 +208,76 @@ TEST(AnyDepth, MenusAreCopiedFreedAndRefusedWhole) {
     ASSERT_EQ(CopyZQMenuStruct(&copy, &menu), 0);
     FreeZQMenuStruct(&copy, 0);
     FreeZQMenuStruct(&menu, 0);
+  });
+}
+
+// f(f(... f(1, 1) ..., 1), 1): each call has a list of two sources.
+ZQAssignStruct NestedCalls(size_t levels) {
+  const ZQAssignStruct one = {.assignType = ZQ_ASSIGN_VALUE, .value = {.dataType = ZQ_DATA_TYPE_INTEGER}};
+  ZQAssignStruct call = one;
+  for (size_t level = 0; level < levels; ++level) {
+    auto* const parameters = NewZeroedArray<ZQAssignStruct>(2);
+    parameters[0] = call;
+    parameters[1] = one;
+    call = {.assignType = ZQ_ASSIGN_FUNCTION,
+            .function = OnHeap(ZQAssignFunctionStruct{ZQ_FUNCTION_UPPER, {2, parameters}})};
+  }
+  return call;
+}
+
+// A value and a menu on each level of a menu.
+ZQMenuStruct ValuesBesideMenus(size_t levels) {
+  ZQMenuStruct menu = {.menuType = ZQ_MENU_CHARACTER};
+  for (size_t level = 0; level < levels; ++level) {
+    auto* const items = NewZeroedArray<ZQCharMenuItem>(2);
+    items[0] = {.itemType = ZQ_MENU_ITEM_VALUE, .value = DuplicateText("v")};
+    items[1] = {.itemType = ZQ_MENU_ITEM_CHILD_MENU, .childMenu = OnHeap(menu)};
+    menu = {.menuType = ZQ_MENU_CHARACTER, .characterMenu = {2, items}};
+  }
+  return menu;
+}
+
+// Frees the structure while the failure lasts, and says whether freeing left its owned members zero.
+template <class T>
+bool FreedDuring(FailingAllocation& failure, void (*free)(T*, uint8_t), T structure, bool (*leftZero)(const T&)) {
+  failure.During([&] { free(&structure, 0); });
+  return leftZero(structure);
+}
+
+bool NoNode(const ZQQualifierStruct& node) { return node.operation == ZQ_QUALIFIER_NONE && node.left == nullptr; }
+bool NoOperands(const ZQArithOpStruct& sum) { return sum.left.tag == 0 && sum.right.tag == 0; }
+bool NoSource(const ZQAssignStruct& source) { return source.assignType == 0 && source.arithmetic == nullptr; }
+bool NoItems(const ZQMenuStruct& menu) { return menu.menuType == ZQ_MENU_NONE && menu.characterMenu.count == 0; }
+
+struct DeepStructure {
+  const char* name;
+  bool (*freedDuring)(FailingAllocation& failure);
+};
+
+// A million levels, or a hundred thousand of menus, whose items are large.
+const DeepStructure kDeepStructures[] = {
+    {"negations",
+     [](FailingAllocation& f) { return FreedDuring(f, FreeZQQualifierStruct, Negations(kLevels), NoNode); }},
+    {"alternatives",
+     [](FailingAllocation& f) { return FreedDuring(f, FreeZQQualifierStruct, Alternatives(kLevels), NoNode); }},
+    {"sums", [](FailingAllocation& f) { return FreedDuring(f, FreeZQArithOpStruct, Sums(kLevels), NoOperands); }},
+    {"sums as a source",
+     [](FailingAllocation& f) { return FreedDuring(f, FreeZQAssignStruct, SourceSums(kLevels), NoSource); }},
+    {"calls of two sources",
+     [](FailingAllocation& f) { return FreedDuring(f, FreeZQAssignStruct, NestedCalls(kLevels), NoSource); }},
+    {"menus", [](FailingAllocation& f) { return FreedDuring(f, FreeZQMenuStruct, NestedItems(100'000), NoItems); }},
+    {"values beside menus",
+     [](FailingAllocation& f) { return FreedDuring(f, FreeZQMenuStruct, ValuesBesideMenus(100'000), NoItems); }},
+};
+
+TEST(AnyDepth, StructuresAreFreedWithoutMemoryOnASmallStack) {
+  RunOnStackOf(kStackSize, [] {
+    for (const DeepStructure& deep : kDeepStructures) {
+      SCOPED_TRACE(deep.name);
+      FailingAllocation everyAllocation(0, true);
+      EXPECT_TRUE(deep.freedDuring(everyAllocation));
+      EXPECT_FALSE(everyAllocation.Happened());
+    }
   });
 }
 

@@ -74,7 +74,7 @@ TEST_F(Ownership, CopiesEveryBlockOrNone) {
   }
 }
 
-// So deep that the visitors need a list of their own, and getting room for it may fail too.
+// So deep that the visitors go beyond their nesting limit, where getting room for a copy's list may fail too.
 TEST_F(Ownership, DeepStructuresAreCopiedOrRefusedAndAlwaysFreed) {
   const auto deep = [this] {
     ZQQualifierStruct node = {.operation = ZQ_QUALIFIER_FIELD};
@@ -91,12 +91,13 @@ TEST_F(Ownership, DeepStructuresAreCopiedOrRefusedAndAlwaysFreed) {
     Release(source);
   });
   EXPECT_GT(failedWhileCopying, 100U);
+  // Freeing asks for no memory at all.
   const uint64_t failedWhileFreeing = FailEachAllocation([&](FailingAllocation& failure) {
     ZQQualifierStruct source = deep();
     failure.During([&] { FreeZQQualifierStruct(&source, 0); });
     EXPECT_TRUE(IsZero(source));
   });
-  EXPECT_GT(failedWhileFreeing, 0U);
+  EXPECT_EQ(failedWhileFreeing, 0U);
 }
 
 TEST_F(Ownership, CopyOutlivesItsSource) {

@@ -12,7 +12,11 @@ thread_local size_t ceiling = SIZE_MAX;
 
 }  // namespace
 
-bool FailingAllocation::ShouldFail() { return counted != nullptr && counted->made_++ == counted->index_; }
+bool FailingAllocation::ShouldFail() {
+  if (counted == nullptr) return false;
+  const uint64_t made = counted->made_++;
+  return made == counted->index_ || (counted->lasting_ && made > counted->index_);
+}
 
 FailingAllocation::Counting::Counting(FailingAllocation* failure) { counted = failure; }
 

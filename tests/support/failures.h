@@ -22,8 +22,8 @@ uint32_t ThrownNumber(Work&& work) {
 // allocations are left alone: they do not survive a failure.
 class FailingAllocation {
  public:
-  // The first allocation has the index 0.
-  explicit FailingAllocation(uint64_t index) : index_(index) {}
+  // The first allocation has the index 0. With lasting, every later one fails too.
+  explicit FailingAllocation(uint64_t index, bool lasting = false) : index_(index), lasting_(lasting) {}
 
   // Allocations count only inside this call, so that the test's own are spared. It may be used several times.
   template <class Work>
@@ -44,6 +44,7 @@ class FailingAllocation {
   };
 
   uint64_t index_;
+  bool lasting_;
   uint64_t made_ = 0;
 };
 

@@ -53,9 +53,13 @@ TEST(StatusList, ReportsItsOwnLackOfMemory) {
 }
 
 TEST(StatusList, IsFreedWhateverTheCallerLeftInIt) {
-  ZQStatusList countOnly = {4, nullptr};
-  FreeZQStatusList(&countOnly, 0);
-  EXPECT_EQ(countOnly.count, 0U);
+  // Neither array is the list's to free: an emptied list owns nothing, whatever it points at.
+  ZQStatusEntry callersOwn[2] = {};
+  for (ZQStatusList list : {ZQStatusList{4, nullptr}, ZQStatusList{0, callersOwn}}) {
+    FreeZQStatusList(&list, 0);
+    EXPECT_EQ(list.count, 0U);
+    EXPECT_EQ(list.entries, nullptr);
+  }
 
   auto* textless = static_cast<ZQStatusList*>(std::calloc(1, sizeof(ZQStatusList)));
   *textless = {2, static_cast<ZQStatusEntry*>(std::calloc(2, sizeof(ZQStatusEntry)))};

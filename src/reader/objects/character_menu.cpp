@@ -1,16 +1,9 @@
 #include "reader/objects/character_menu.h"
 
-#include <cstddef>
-
 #include "structs/items.h"
+#include "util/depth_limits.h"
 
 namespace zqxml {
-namespace {
-
-// Items nest without handlers of their own; the menu writer keeps to the same limit.
-constexpr size_t kMaxItemDepth = 128;
-
-}  // namespace
 
 ZQXMLMenuCharHandler::ZQXMLMenuCharHandler(ZQXMLHandlerContext& context, ZQMenuStruct& menu) : Handler(context, menu) {
   menu.menuType = ZQ_MENU_CHARACTER;
@@ -30,7 +23,7 @@ void ZQXMLMenuCharHandler::EndOwnElement() { ShrinkToFit(result_.characterMenu);
 
 // An item inside another belongs to that one's menu, with or without "menuItems" between them.
 Role ZQXMLMenuCharHandler::OpenItem() {
-  Require(openItems_.size() < kMaxItemDepth);
+  Require(openItems_.size() < kMaxOpenMenuItems);
   openItems_.push_back(&AppendItem(openItems_.empty() ? result_.characterMenu : ChildItems()));
   return Role::Group([this] {
     if (CurrentItem().itemType == ZQ_MENU_ITEM_CHILD_MENU) ShrinkToFit(ChildItems());

@@ -6,12 +6,9 @@
 #include <string_view>
 
 #include "keywords/keywords.h"
+#include "util/depth_limits.h"
 
 namespace zqxml {
-
-// The definition reader holds a handler for each structure that is open, and at most this many: the root's, the
-// object's, and one for each structure around the element being read.
-inline constexpr uint32_t kMaxOpenHandlers = 128;
 
 // How deep a reader is inside an element, and how deep it may go. Throws Message::ElementNotAllowed, naming the
 // element and the limit, for an element that would take it deeper.
@@ -20,9 +17,9 @@ class ReaderDepth {
   // Inside an element of a definition, where that many handlers are open.
   static constexpr ReaderDepth InDefinition(uint32_t openHandlers) { return {openHandlers, kMaxOpenHandlers, true}; }
 
-  // Around the holder of a condition in an entry call. That reader follows at most `maxLevels` nodes, operands and
-  // query values, one inside the other, the holder's node among them.
-  static constexpr ReaderDepth AroundEntryCondition(uint32_t maxLevels) { return {0, maxLevels, false}; }
+  // Around the holder of a condition in an entry call. That reader counts nodes, operands and query values, one inside
+  // the other, the holder's node among them.
+  static constexpr ReaderDepth AroundEntryCondition() { return {0, kMaxQualifierDepth, false}; }
 
   // Inside an element that every reader counts: a node, an operand, a query value or a source.
   ReaderDepth Enter(std::string_view name) const { return Deeper(name, 1); }

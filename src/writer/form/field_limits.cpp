@@ -162,11 +162,51 @@ LimitsWriter WriterFor(ZQDataType type) {
   }
 }
 
+// Elements that limits of several kinds write, and that readers take by the field's type whatever the limits' kind.
+enum SharedElements : unsigned {
+  kNoneShared = 0,
+  kRange = 1 << 0,  // lowRange, highRange and maybe precision
+  kMaximumLength = 1 << 1,
+  kFullTextOption = 1 << 2,
+};
+
+unsigned SharedElementsOf(ZQDataType type) {
+  switch (type) {
+    case ZQ_DATA_TYPE_INTEGER:
+    case ZQ_DATA_TYPE_REAL:
+    case ZQ_DATA_TYPE_DECIMAL:
+    case ZQ_DATA_TYPE_CURRENCY:
+      return kRange;
+    case ZQ_DATA_TYPE_CHARACTER:
+    case ZQ_DATA_TYPE_ATTACHMENT:
+      return kMaximumLength | kFullTextOption;
+    case ZQ_DATA_TYPE_DIARY:
+      return kFullTextOption;
+    case ZQ_DATA_TYPE_ATTACHMENT_POOL:
+    case ZQ_DATA_TYPE_VIEW:
+    case ZQ_DATA_TYPE_DISPLAY:
+      return kMaximumLength;
+    default:
+      return kNoneShared;
+  }
+}
+
+// Limits of another kind read back only through the elements that they share with the field's kind; with none, they
+// would read as the defaults of the field's type.
+bool ReadsBack(ZQDataType fieldType, const ZQFieldLimitStruct& limits) {
+  const LimitsWriter fieldKind = WriterFor(fieldType);
+  if (fieldKind == nullptr) return false;
+  if (fieldKind == WriterFor(limits.dataType)) return true;
+  // An attachment field's limits need an "attachmentType", which only limits of its kind have.
+  if (fieldKind == WriteAttachmentLimits) return false;
+  return (SharedElementsOf(fieldType) & SharedElementsOf(limits.dataType)) != 0;
+}
+
 }  // namespace
 
 void AddFieldLimits(Element definition, ZQDataType fieldType, const ZQFieldLimitStruct& limits) {
   const LimitsWriter write = WriterFor(limits.dataType);
-  if (write != nullptr && write == WriterFor(fieldType)) write(definition.Add(Token::limits), limits);
+  if (write != nullptr && ReadsBack(fieldType, limits)) write(definition.Add(Token::limits), limits);
 }
 
 }  // namespace zqxml

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "util/depth_limits.h"
 #include "util/exception.h"
 #include "writer/common/change_history.h"
 #include "writer/common/masks.h"
@@ -19,9 +20,6 @@ constexpr Token kLabelFieldLevels[ZQ_MENU_LEVELS] = {Token::menuLabelFieldIDLv1,
 constexpr Token kLabelColumnLevels[ZQ_MENU_LEVELS] = {
     Token::menuLabelDBColumnIndexLv1, Token::menuLabelDBColumnIndexLv2, Token::menuLabelDBColumnIndexLv3,
     Token::menuLabelDBColumnIndexLv4, Token::menuLabelDBColumnIndexLv5};
-
-// The reader keeps at most this many items open, one inside the other.
-constexpr uint32_t kMaxOpenMenuItems = 128;
 
 // `openItems` stand around the menu.
 void WriteCharacterMenu(Element parent, const ZQMenuStruct& menu, uint32_t openItems) {
