@@ -32,6 +32,7 @@ constexpr uint32_t kEntries = 20000;
 constexpr uint32_t kGrowth = 10;
 constexpr uint32_t kMigratedForms = 17;  // About 2 MB.
 constexpr int kThreads = 8;
+constexpr size_t kImageBytes = size_t{4} << 20;
 
 // The baselines are Xerces alone, with the library's own choice of scanner, which is Xerces's fastest, and without
 // the library's guard on a document's shape, whose cost belongs to the cases.
@@ -131,17 +132,28 @@ double PeakResidentBytes() {
   return std::stod(status.substr(status.find(kLabel) + kLabel.size())) * 1024;
 }
 
-double MemoryRatio(const std::string& text) {
-  const test::TemporaryDirectory directory;
-  const std::string path = directory / "application.xml";
-  test::WriteFile(path, text);
+// Reads a file that the directory removes at the end.
+class FileCase {
+ public:
+  explicit FileCase(std::string_view text) : size_(text.size()) { test::WriteFile(path_, text); }
 
+  size_t Size() const { return size_; }
+
+  void Parse() const { test::ParsedDefinitions({.docType = ZQ_DOC_FILE, .fileName = path_.c_str()}, nullptr); }
+
+ private:
+  test::TemporaryDirectory directory_;
+  std::string path_ = directory_ / "document.xml";
+  size_t size_;
+};
+
+double MemoryRatio(const FileCase& file) {
   // Free pages that the heap has kept would hide the growth, and so would an earlier peak.
   malloc_trim(0);
   test::WriteFile("/proc/self/clear_refs", "5");
   const double before = PeakResidentBytes();
-  const test::ParsedDefinitions parsed({.docType = ZQ_DOC_FILE, .fileName = path.c_str()});
-  return (PeakResidentBytes() - before) / static_cast<double>(text.size());
+  file.Parse();
+  return (PeakResidentBytes() - before) / static_cast<double>(file.Size());
 }
 
 // Left alone, the heap keeps the pages of a small case but returns those of a large one, which then never runs warm.
@@ -153,7 +165,10 @@ void KeepHeapWarm() {
 void Run() {
   test::Check(InitXMLParser);
   const DefinitionWork definitions(kForms);
-  const double memory = MemoryRatio(definitions.Text());
+  const double memory = MemoryRatio(FileCase(definitions.Text()));
+  const FileCase images(MakeImages(kImageBytes));
+  const FileCase moreImages(MakeImages(kImageBytes * kGrowth));
+  const double imageMemory = MemoryRatio(moreImages);
   KeepHeapWarm();
   const DefinitionWork moreDefinitions(kForms * kGrowth);
   const EntryWork entries(kEntries);
@@ -173,6 +188,8 @@ void Run() {
   AddCase("list", [&] { definitions.List(); });
   AddSizedCases("", definitions, entries);
   AddSizedCases(" ten times", moreDefinitions, moreEntries);
+  AddCase("parse images", [&] { images.Parse(); });
+  AddCase("parse images ten times", [&] { moreImages.Parse(); });
   AddThreadCases("bare SAX", [&] { BareSax(definitions.Text()); });
   AddThreadCases("parse", [&] { definitions.Parse(); });
   AddThreadCases("write", [&] { definitions.Write(); });
@@ -203,6 +220,8 @@ void Run() {
       {"growth", growth},
       {"threads", std::max(times.Slowdown("parse"), times.Slowdown("write")) / times.Slowdown("bare SAX")},
       {"memory", memory},
+      {"images", times.Ratio("parse images ten times", "parse images")},
+      {"image memory", imageMemory},
       {"attributes", doubled["attributes"]},
       {"names", doubled["names"]},
       {"hostile", hostile},

@@ -34,6 +34,14 @@ constexpr const char* kMapping = R"(<zqDocMapping>
   </element>
 </zqDocMapping>)";
 
+std::string Header() {
+  return Delivered([](auto* out, ZQStatusList* status) { return SetDocHeaderToXML(out, 1, status); }).get();
+}
+
+std::string Footer() {
+  return Delivered([](auto* out, ZQStatusList* status) { return SetDocFooterToXML(out, 1, status); }).get();
+}
+
 std::string MakeApplication(uint32_t formCount) {
   const struct {
     ZQParsedObjectType type;
@@ -42,7 +50,7 @@ std::string MakeApplication(uint32_t formCount) {
   } mix[] = {{ZQ_OBJECT_FORM, 1, 60}, {ZQ_OBJECT_FILTER, 5, 4}, {ZQ_OBJECT_ACTIVE_LINK, 10, 4}};
 
   const test::ParsedDefinitions sample({.docType = ZQ_DOC_FILE, .fileName = ZQXML_SAMPLE});
-  std::string text = Delivered([](auto* out, ZQStatusList* status) { return SetDocHeaderToXML(out, 1, status); }).get();
+  std::string text = Header();
   for (const auto& kind : mix) {
     const ZQStructItem& item = *std::ranges::find(Items(*sample.items), kind.type, &ZQStructItem::objectType);
     Object object(sample.stream, item);
@@ -51,7 +59,7 @@ std::string MakeApplication(uint32_t formCount) {
       text += object.Write((item.name + (' ' + std::to_string(i))).c_str()).get();
     }
   }
-  return text + Delivered([](auto* out, ZQStatusList* status) { return SetDocFooterToXML(out, 1, status); }).get();
+  return text + Footer();
 }
 
 void FillEntry(int32_t number, ZQEntryListFieldValueStruct& entry) {
@@ -87,6 +95,22 @@ void DefinitionWork::GetAll() const {
 
 void DefinitionWork::Write() const {
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i].Write(parsed_.items->items[i].name);
+}
+
+std::string MakeImages(size_t byteCount) {
+  std::vector<uint8_t> pixels(size_t{16} * 1024);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 131);
+  const ZQAttachBuffer content = {static_cast<uint32_t>(pixels.size()), pixels.data()};
+  const uint32_t modified = 1700000000;
+  std::string text = Header();
+  for (uint32_t i = 0; text.size() < byteCount; ++i) {
+    const std::string name = "Logo " + std::to_string(i);
+    text += Delivered([&](ZQXMLOutputDoc* out, ZQStatusList* status) {
+              return SetImageToXML(out, 0, name.c_str(), "PNG", "A logo", "mira", "mira", nullptr, nullptr, nullptr,
+                                   "0123456789abcdef", &modified, &content, status);
+            }).get();
+  }
+  return text + Footer();
 }
 
 const char* EntryMapping() { return kMapping; }

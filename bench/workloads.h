@@ -28,6 +28,10 @@ class DefinitionWork {
   std::vector<Object> objects_;
 };
 
+// A document of images of 16 KiB, about that many bytes in all. Images state no version, so finding the document's
+// version reads to its end.
+std::string MakeImages(size_t byteCount);
+
 // The mapping of the web-service documents.
 const char* EntryMapping();
 

@@ -81,17 +81,17 @@ bool CutAtNul(std::string_view& text) {
 }  // namespace
 
 DocumentHead ReadDocumentHead(InputDocument& document) {
-  std::string_view text = document.Peek(kPieceSize);
+  std::string_view text = document.Peek(0, kPieceSize);
   bool isSearchable = CutAtNul(text);
   if (text.empty()) return {};
   DocumentHead head{.declaration = std::string(DeclarationOf(text))};
   std::optional<uint32_t> version = VersionOf(text);
-  // Each new piece is searched with the end of the one before.
-  while (!version && isSearchable && !document.IsWhole()) {
-    const size_t searched = text.size() - kOverlap;
-    text = document.Peek(text.size() + kPieceSize);
+  // Each new piece is searched with the end of the one before, and only they are held.
+  for (size_t offset = 0; !version && isSearchable && !document.IsWhole();) {
+    offset += text.size() - kOverlap;
+    text = document.Peek(offset, kOverlap + kPieceSize);
     isSearchable = CutAtNul(text);
-    version = VersionFurtherOn(text.substr(searched));
+    version = VersionFurtherOn(text);
   }
   head.version = version.value_or(ZQ_CURRENT_DOC_VERSION);
   return head;

@@ -1,7 +1,10 @@
 #include "xml/input_source.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,32 +25,50 @@
 
 namespace zqxml {
 
-// Gives the parser first what was read ahead of it.
+// Gives the parser first what was read ahead of it. A file that can seek keeps only the last window that was looked at
+// and is read again from its start; a pipe or FIFO keeps all that was looked at.
 class FileStream final : public xercesc::BinInputStream {
  public:
-  explicit FileStream(const char* path) : file_(path, O_RDONLY) {}
+  explicit FileStream(const char* path) : file_(path, O_RDONLY), start_(RereadableStart(file_)) {}
 
   bool IsOpen() const { return file_.IsOpen(); }
   bool HasEnded() const { return hasEnded_; }
   XMLFilePos curPos() const override { return position_; }
   const XMLCh* getContentType() const override { return nullptr; }
 
-  // Keeps at least count bytes ahead unless the file ends first. False when reading fails.
-  bool ReadAhead(size_t count) {
+  // Keeps at least count bytes from offset on, unless the file ends first. The offset may only grow. False when
+  // reading fails.
+  bool ReadAhead(size_t offset, size_t count) {
+    if (start_ >= 0 && offset > aheadOffset_) {
+      const size_t dropped = std::min(offset - aheadOffset_, ahead_.size());
+      ahead_.erase(0, dropped);
+      aheadOffset_ += dropped;
+    }
     const size_t kept = ahead_.size();
-    if (kept >= count || hasEnded_) return true;
-    ahead_.resize(count);
+    const size_t wanted = offset - aheadOffset_ + count;
+    if (kept >= wanted || hasEnded_) return true;
+    ahead_.resize(wanted);
     const ssize_t read = file_.Read(std::span(ahead_).subspan(kept));
     if (read < 0) {
       ahead_.resize(kept);
       return false;
     }
     ahead_.resize(kept + static_cast<size_t>(read));
-    hasEnded_ = ahead_.size() < count;
+    hasEnded_ = ahead_.size() < wanted;
     return true;
   }
 
-  std::string_view Ahead() const { return ahead_; }
+  // What was read ahead from offset on.
+  std::string_view Ahead(size_t offset) const { return std::string_view(ahead_).substr(offset - aheadOffset_); }
+
+  // Makes the parse start at the file's start. False when the file cannot be read again.
+  bool Rewind() {
+    if (aheadOffset_ == 0) return true;
+    std::string().swap(ahead_);
+    aheadOffset_ = 0;
+    hasEnded_ = false;
+    return lseek(file_.Descriptor(), start_, SEEK_SET) == start_;
+  }
 
   XMLSize_t readBytes(XMLByte* buffer, XMLSize_t capacity) override {
     char* const bytes = reinterpret_cast<char*>(buffer);
@@ -58,6 +79,13 @@ class FileStream final : public xercesc::BinInputStream {
   }
 
  private:
+  // Where a regular file was opened, or -1 for a pipe, FIFO or device, which can be read only once.
+  static off_t RereadableStart(const File& file) {
+    struct stat status = {};
+    if (!file.IsOpen() || fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) return -1;
+    return lseek(file.Descriptor(), 0, SEEK_CUR);
+  }
+
   ssize_t TakeAhead(char* bytes, size_t capacity) {
     const size_t count = std::string_view(ahead_).substr(taken_).copy(bytes, capacity);
     taken_ += count;
@@ -69,7 +97,9 @@ class FileStream final : public xercesc::BinInputStream {
   }
 
   File file_;
+  off_t start_;
   std::string ahead_;
+  size_t aheadOffset_ = 0;  // Where in the file ahead_ begins.
   size_t taken_ = 0;
   bool hasEnded_ = false;
   XMLFilePos position_ = 0;
@@ -81,7 +111,7 @@ namespace {
 // parser asks for it.
 class FileSource final : public xercesc::InputSource {
  public:
-  explicit FileSource(const char* path) : InputSource(path), path_(path) {}
+  explicit FileSource(const char* path) : InputSource(WithoutCredentials(path).c_str()), path_(path) {}
 
   xercesc::BinInputStream* makeStream() const override {
     auto stream = std::make_unique<FileStream>(path_);
@@ -96,7 +126,7 @@ class FileSource final : public xercesc::InputSource {
 class OpenFileSource final : public xercesc::InputSource {
  public:
   OpenFileSource(const char* path, std::unique_ptr<FileStream> stream)
-      : InputSource(path), stream_(std::move(stream)) {}
+      : InputSource(WithoutCredentials(path).c_str()), stream_(std::move(stream)) {}
 
   xercesc::BinInputStream* makeStream() const override { return stream_.release(); }
 
@@ -104,13 +134,18 @@ class OpenFileSource final : public xercesc::InputSource {
   mutable std::unique_ptr<FileStream> stream_;
 };
 
-// Like any system id, a name that is no absolute URL is a file.
+// Like any system id, a name that is no absolute URL is a file. Xerces puts a file URL into its messages, and has no
+// use for credentials there.
 std::unique_ptr<xercesc::InputSource> MakeUrlSource(const char* name) {
   xercesc::XMLURL url;
-  if (!xercesc::XMLURL::parse(ToUtf16(name).c_str(), url) || url.isRelative())
+  if (!xercesc::XMLURL::parse(ToUtf16(WithoutCredentials(name)).c_str(), url) || url.isRelative())
     return std::make_unique<FileSource>(name);
   if (url.getProtocol() == xercesc::XMLURL::File) return std::make_unique<xercesc::URLInputSource>(url);
   return MakeRemoteSource(name);
+}
+
+ZQXMLException CannotOpen(const char* fileName) {
+  return ZQXMLException(Message::CannotOpenInput, WithoutCredentials(fileName));
 }
 
 const ZQXMLInputDoc& Checked(const ZQXMLInputDoc* document) {
@@ -150,22 +185,26 @@ std::unique_ptr<xercesc::InputSource> MakeInputSource(const ZQXMLInputDoc* docum
 InputDocument::InputDocument(const ZQXMLInputDoc* document) : document_(Checked(document)) {
   if (document_.docType != ZQ_DOC_FILE) return;
   file_ = std::make_unique<FileStream>(document_.fileName);
-  if (!file_->IsOpen()) throw ZQXMLException(Message::CannotOpenInput, document_.fileName);
+  if (!file_->IsOpen()) throw CannotOpen(document_.fileName);
 }
 
 InputDocument::~InputDocument() = default;
 
-std::string_view InputDocument::Peek(size_t count) {
-  if (document_.docType == ZQ_DOC_MEMORY) return document_.text;
+std::string_view InputDocument::Peek(size_t offset, size_t count) {
+  if (document_.docType == ZQ_DOC_MEMORY) {
+    const std::string_view text = document_.text;
+    return text.substr(std::min(offset, text.size()));
+  }
   if (!file_) return {};
-  if (!file_->ReadAhead(count)) throw ZQXMLException(Message::CannotOpenInput, document_.fileName);
-  return file_->Ahead();
+  if (!file_->ReadAhead(offset, count)) throw CannotOpen(document_.fileName);
+  return file_->Ahead(offset);
 }
 
 bool InputDocument::IsWhole() const { return document_.docType != ZQ_DOC_FILE || (file_ && file_->HasEnded()); }
 
 std::unique_ptr<xercesc::InputSource> InputDocument::Source() {
   if (document_.docType != ZQ_DOC_FILE) return MakeInputSource(&document_);
+  if (!file_->Rewind()) throw CannotOpen(document_.fileName);
   return std::make_unique<OpenFileSource>(document_.fileName, std::move(file_));
 }
 

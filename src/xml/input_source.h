@@ -21,8 +21,9 @@ std::unique_ptr<xercesc::InputSource> MakeInputSource(const ZQXMLInputDoc* docum
 
 class FileStream;
 
-// A document that is looked into before it is parsed. A file is opened once and what was looked at is kept for the
-// parse, so that a FIFO or a pipe can be read and the file cannot change in between.
+// A document that is looked into before it is parsed. A file is opened once, so that a FIFO or a pipe can be read. A
+// file that can seek holds no more than the last bytes looked at, and is read from its start again for the parse; a
+// pipe or FIFO keeps all that was looked at for the parse.
 class InputDocument {
  public:
   // Throws as MakeInputSource does, and Message::CannotOpenInput with the name of a file that cannot be opened.
@@ -31,14 +32,16 @@ class InputDocument {
   InputDocument(const InputDocument&) = delete;
   InputDocument& operator=(const InputDocument&) = delete;
 
-  // The document's first bytes: at least that many, unless it is shorter. A URL is not fetched for this and shows
-  // none. Throws Message::CannotOpenInput with the name of a file that cannot be read.
-  std::string_view Peek(size_t count);
+  // The document's bytes from offset on: at least count of them, unless it ends first. The offset never goes back:
+  // what lies before the last one may be gone. A URL is not fetched for this and shows none. Throws
+  // Message::CannotOpenInput with the name of a file that cannot be read.
+  std::string_view Peek(size_t offset, size_t count);
 
-  // Whether Peek shows all there is.
+  // Whether the last Peek reached the document's end.
   bool IsWhole() const;
 
-  // The whole document, for its one parse.
+  // The whole document, for its one parse. Throws Message::CannotOpenInput with the name of a file that cannot be
+  // read again.
   std::unique_ptr<xercesc::InputSource> Source();
 
  private:

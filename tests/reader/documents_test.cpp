@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,43 +23,81 @@
 namespace zqxml::test {
 namespace {
 
+using testing::AnyOf;
 using testing::HasSubstr;
+using testing::Not;
 
-// Answers one HTTP request on the loopback interface.
+// Answers one HTTP request on the loopback interface: sends the parts of its reply, pausing after each, and closes the
+// connection, or else holds it open and falls silent until the client leaves.
 class OneShotServer {
  public:
-  explicit OneShotServer(const std::string& response) {
+  struct Part {
+    std::string bytes;
+    std::chrono::milliseconds pause{};
+  };
+
+  explicit OneShotServer(const std::string& reply) : OneShotServer({{reply}}, false) {}
+
+  OneShotServer(std::vector<Part> parts, bool fallsSilent) {
     sockaddr_in address = {.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
     EXPECT_TRUE(bind(listener_, generic, size) == 0 && listen(listener_, 1) == 0 &&
                 getsockname(listener_, generic, &size) == 0);
-    url_ = "http://127.0.0.1:" + Show(ntohs(address.sin_port)) + "/objects.xml";
-    thread_ = std::thread([this, response] { Answer(response); });
+    port_ = ntohs(address.sin_port);
+    url_ = Url();
+    thread_ = std::thread([this, parts = std::move(parts), fallsSilent] { Answer(parts, fallsSilent); });
   }
 
   ~OneShotServer() {
     shutdown(listener_, SHUT_RDWR);
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
     close(listener_);
+  }
+
+  std::string Url(const std::string& credentials = "") const {
+    return "http://" + credentials + "127.0.0.1:" + Show(port_) + "/objects.xml";
   }
 
   ZQXMLInputDoc Input() const { return {.docType = ZQ_DOC_URL, .url = url_.c_str()}; }
 
+  // Once the client has gone.
+  std::string Request() {
+    thread_.join();
+    return request_;
+  }
+
  private:
-  void Answer(const std::string& response) const {
+  void Answer(const std::vector<Part>& parts, bool fallsSilent) {
     const int connection = accept(listener_, nullptr, nullptr);
     if (connection < 0) return;
-    std::string request;
-    for (char c = 0; !request.ends_with("\r\n\r\n") && read(connection, &c, 1) == 1;) request += c;
-    send(connection, response.data(), response.size(), MSG_NOSIGNAL);
+    for (char c = 0; !request_.ends_with("\r\n\r\n") && read(connection, &c, 1) == 1;) request_ += c;
+    for (const Part& part : parts) {
+      send(connection, part.bytes.data(), part.bytes.size(), MSG_NOSIGNAL);
+      std::this_thread::sleep_for(part.pause);
+    }
+    for (char c = 0; fallsSilent && read(connection, &c, 1) == 1;) {
+    }
     close(connection);
   }
 
   int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+  uint16_t port_ = 0;
   std::string url_;
+  std::string request_;
   std::thread thread_;
 };
+
+// A port on the loopback interface where nobody listens.
+uint16_t ClosedPort() {
+  const int probe = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address = {.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  auto* generic = reinterpret_cast<sockaddr*>(&address);
+  socklen_t size = sizeof address;
+  EXPECT_TRUE(bind(probe, generic, size) == 0 && getsockname(probe, generic, &size) == 0);
+  close(probe);
+  return ntohs(address.sin_port);
+}
 
 ZQXMLInputDoc FileInput(const std::string& path) { return {.docType = ZQ_DOC_FILE, .fileName = path.c_str()}; }
 
@@ -81,25 +121,77 @@ TEST(Documents, ComeFromFilesAndUrlsAsFromMemory) {
       << "a URL is not migrated";
 }
 
-TEST(Documents, FromAServerThatNeverAnswersAreGivenUp) {
+TEST(Documents, FromAServerThatFallsSilentAreGivenUp) {
   if (!InChildProcess({"no_proxy=127.0.0.1"})) return;
-  // The system completes the connection, and nobody ever reads the request.
-  const int listener = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address = {.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  auto* generic = reinterpret_cast<sockaddr*>(&address);
-  socklen_t size = sizeof address;
-  ASSERT_TRUE(bind(listener, generic, size) == 0 && listen(listener, 1) == 0 &&
-              getsockname(listener, generic, &size) == 0);
-  const std::string url = "http://127.0.0.1:" + Show(ntohs(address.sin_port)) + "/silent.xml";
+  using std::chrono::seconds;
+  const std::string head = "HTTP/1.0 200 OK\r\n\r\n";
+  const std::string start = "<root><image/>";
+  const std::string more = Repeat("<image/>", 2000);
+  const struct {
+    std::vector<OneShotServer::Part> parts;
+    seconds lastByte;
+    uint32_t number;
+  } cases[] = {
+      {{}, seconds(0), ZQ_MSG_CANNOT_OPEN_INPUT},  // The request is read, and never answered.
+      {{{head + start}}, seconds(0), ZQ_MSG_XML_FAILURE},
+      {{{head + start + more, seconds(3)}, {more}}, seconds(3), ZQ_MSG_XML_FAILURE},
+  };
+  std::vector<std::thread> clients;
+  for (const auto& peer : cases) {
+    clients.emplace_back([&peer] {
+      OneShotServer server(peer.parts, true);
+      const auto begin = std::chrono::steady_clock::now();
+      Parsed parsed;
+      EXPECT_EQ(parsed.Parse(server.Input()), peer.number);
+      const auto waited = std::chrono::steady_clock::now() - begin;
+      const std::string reason = "Timeout was reached";
+      EXPECT_EQ(parsed.status.AppendedText(),
+                peer.number == ZQ_MSG_CANNOT_OPEN_INPUT ? server.Url() + " (" + reason + ")" : reason);
+      EXPECT_GE(waited, peer.lastByte + kSilenceLimit);
+      EXPECT_LT(waited, peer.lastByte + kSilenceLimit + seconds(2)) << peer.parts.size() << " parts";
+    });
+  }
+  for (std::thread& client : clients) client.join();
+}
 
-  const auto start = std::chrono::steady_clock::now();
+TEST(Documents, LeaveCredentialsOutOfTheirStatus) {
+  if (!InChildProcess({"no_proxy=127.0.0.1"})) return;
+  const std::string closed = "127.0.0.1:" + Show(ClosedPort());
+  // Each name stands in the text without the "user:secret@" that follows its scheme.
+  const struct {
+    uint32_t docType;
+    std::string name;
+    uint32_t number;
+    std::string text;
+  } cases[] = {
+      {ZQ_DOC_URL, "http://" + closed + "/d.xml", ZQ_MSG_CANNOT_OPEN_INPUT, "%s (Couldn't connect to server)"},
+      {ZQ_DOC_URL, "ftp://" + closed + "/d.xml", ZQ_MSG_CANNOT_OPEN_INPUT, "%s (Couldn't connect to server)"},
+      {ZQ_DOC_URL, "http://127.0.0.1:99999/d.xml", ZQ_MSG_CANNOT_OPEN_INPUT,
+       "%s (URL using bad/illegal format or missing URL)"},
+      {ZQ_DOC_URL, "file://localhost/no/such.xml", ZQ_MSG_XML_FAILURE,
+       "unable to open primary document entity '%s', line: 0, column: 0"},
+      {ZQ_DOC_URL, "file://elsewhere/no/such.xml", ZQ_MSG_XML_FAILURE,
+       "internal error in NetAccessor, line: 0, column: 0"},
+      {ZQ_DOC_FILE, "http://host/d.xml", ZQ_MSG_CANNOT_OPEN_INPUT, "%s"},
+  };
   Parsed parsed;
+  for (const auto& [docType, name, number, text] : cases) {
+    std::string withCredentials = name;
+    withCredentials.insert(name.find("://") + 3, "user:secret@");
+    const ZQXMLInputDoc in = {.docType = docType, .url = withCredentials.c_str()};
+    EXPECT_EQ(parsed.Parse(in), number) << name;
+    std::string expected = text;
+    if (const size_t mark = expected.find("%s"); mark != std::string::npos) expected.replace(mark, 2, name);
+    EXPECT_EQ(parsed.status.AppendedText(), expected);
+    EXPECT_EQ(GetListXMLObjects(parsed.handle, &in, nullptr, parsed.status), ZQ_STATUS_ERROR);
+    EXPECT_THAT(parsed.status.AppendedText(), Not(AnyOf(HasSubstr("user"), HasSubstr("secret")))) << name;
+  }
+
+  OneShotServer server("HTTP/1.0 404 Not Found\r\n\r\n");
+  const std::string url = server.Url("user:secret@");
   EXPECT_EQ(parsed.Parse(ZQXMLInputDoc{.docType = ZQ_DOC_URL, .url = url.c_str()}), ZQ_MSG_CANNOT_OPEN_INPUT);
-  const auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_THAT(parsed.status.AppendedText(), HasSubstr(url + " (Timeout was reached)"));
-  EXPECT_GE(waited, kSilenceLimit);
-  EXPECT_LT(waited, kSilenceLimit + std::chrono::seconds(5));
-  close(listener);
+  EXPECT_EQ(parsed.status.AppendedText(), server.Url() + " (HTTP response code said error)");
+  EXPECT_THAT(server.Request(), HasSubstr("Authorization: Basic dXNlcjpzZWNyZXQ=\r\n")) << "the server still gets them";
 }
 
 // Feeds a text once into a pipe that a reader opens by name. An open after that finds the pipe empty, not blocked.
@@ -110,24 +202,30 @@ class PipeWriter {
           const int descriptor = writeEnd >= 0 ? writeEnd : open(path.c_str(), O_WRONLY);
           EXPECT_EQ(write(descriptor, text.data(), text.size()), static_cast<ssize_t>(text.size()));
           close(descriptor);
-          while (!isDone_) {
+          std::unique_lock lock(mutex_);
+          while (!done_.wait_for(lock, std::chrono::milliseconds(10), [this] { return isDone_; })) {
             const int late = open(path.c_str(), O_WRONLY | O_NONBLOCK);
             if (late >= 0) close(late);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
           }
         }) {}
 
   ~PipeWriter() {
-    isDone_ = true;
+    {
+      const std::lock_guard lock(mutex_);
+      isDone_ = true;
+    }
+    done_.notify_one();
     thread_.join();
   }
 
  private:
-  std::atomic<bool> isDone_ = false;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool isDone_ = false;
   std::thread thread_;
 };
 
-TEST(Documents, InFilesAreReadOnceSoThatPipesCanBeNamed) {
+TEST(Documents, InPipesAndFifosAreReadOnce) {
   const TemporaryDirectory directory;
   const std::string fifo = directory / "fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -207,10 +305,18 @@ TEST(Documents, OfVersion7ReadLikeTheirCurrentTwins) {
   EXPECT_EQ(old.docVersion, 7);
 }
 
+// Images state no version, so the first object that states one may come late.
+std::string ImagesThen(size_t imageCount, size_t contentSize, const std::string& object) {
+  return Nest("root", Repeat(Nest("image/imageContent", Repeat("A", contentSize)), imageCount) + object);
+}
+
 TEST(Documents, TakeTheirVersionFromTheFirstObjectThatStatesOne) {
-  const auto document = [](const std::string& description, const std::string& attributes) {
-    return Nest("root", Nest("image/description", description) + Nest("filter xmlns='urn:tamrix:schemas:zqs'" +
-                                                                      attributes + "/ifActions/action/setFieldList"));
+  // Valid in version 7 only.
+  const auto filter = [](const std::string& attributes) {
+    return Nest("filter xmlns='urn:tamrix:schemas:zqs'" + attributes + "/ifActions/action/setFieldList");
+  };
+  const auto document = [&](const std::string& description, const std::string& attributes) {
+    return Nest("root", Nest("image/description", description) + filter(attributes));
   };
   const std::string pastTheHead = Repeat(" ", 1024);
   std::vector<std::pair<std::string, uint32_t>> cases = {
@@ -218,21 +324,40 @@ TEST(Documents, TakeTheirVersionFromTheFirstObjectThatStatesOne) {
       {document(pastTheHead + "zqDocVersion=\"7\" <!-- zqDocVersion='7' -->", ""), ZQ_MSG_ELEMENT_NOT_ALLOWED},
       {document(pastTheHead + "zqDocVersion=\"12\"", " zqDocVersion = '7'"), 0},
   };
-  // Around the places where the head and the first piece of a file end.
-  for (const size_t end : {1023, 65536}) {
+  // Around the places where the head and the first pieces of a file end, and far beyond them.
+  for (const size_t end : {1023, 65536, 131072}) {
     for (size_t padding = end - 112; padding < end - 72; ++padding) {
       cases.emplace_back(document(Repeat(" ", padding), " zqDocVersion='7'"), 0);
       cases.emplace_back(document(Repeat(" ", padding), " zqDocVersion='12'"), ZQ_MSG_ELEMENT_NOT_ALLOWED);
     }
   }
+  cases.emplace_back(ImagesThen(100, 4000, filter(" zqDocVersion='7'")), 0);
+  cases.emplace_back(ImagesThen(100, 4000, filter(" zqDocVersion='12'")), ZQ_MSG_ELEMENT_NOT_ALLOWED);
+
   const TemporaryDirectory directory;
   const std::string path = directory / "objects.xml";
+  const std::string fifo = directory / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   Parsed parsed;
   for (const auto& [text, number] : cases) {
     WriteFile(path, text);
     EXPECT_EQ(parsed.Parse(text), number) << text.size();
     EXPECT_EQ(parsed.Parse(FileInput(path)), number) << text.size();
+    const PipeWriter writer(fifo, text);
+    EXPECT_EQ(parsed.Parse(FileInput(fifo)), number) << text.size();
   }
+}
+
+TEST(Documents, AreNotHeldWhileTheVersionOfAFileIsSearchedFor) {
+  // Six MB before the first version, in pieces that a parse may hold.
+  const std::string text = ImagesThen(24, 256 * 1024, Nest("form zqDocVersion='12'"));
+  const TemporaryDirectory directory;
+  const std::string path = directory / "images.xml";
+  WriteFile(path, text);
+  Parsed parsed;
+  const AllocationCeiling ceiling(1 << 20);
+  EXPECT_EQ(parsed.Parse(FileInput(path)), 0) << parsed.status.Describe();
+  EXPECT_EQ(parsed.items->count, 25);
 }
 
 std::string MappingAfter(const std::string& prologue, const std::string& content = "") {

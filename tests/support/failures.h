@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "util/exception.h"
@@ -44,6 +45,19 @@ class FailingAllocation {
 
   uint64_t index_;
   uint64_t made_ = 0;
+};
+
+// While it lasts, refuses each allocation of the library's own code on this thread that is larger than the ceiling, so
+// that a test can pin that a call never holds more than that at once.
+class AllocationCeiling {
+ public:
+  explicit AllocationCeiling(size_t bytes);
+  ~AllocationCeiling();
+  AllocationCeiling(const AllocationCeiling&) = delete;
+  AllocationCeiling& operator=(const AllocationCeiling&) = delete;
+
+  // For the allocation functions.
+  static bool Refuses(size_t size);
 };
 
 // Runs the attempt with its first, second, ... allocation failing, until one run needs no more. Returns how many
