@@ -6,9 +6,11 @@
 ZQXML_BEGIN_DECLS
 
 /*
- * Starts the XML libraries and sets the process's LC_NUMERIC to the user's locale. Call it before anything that reads
- * or writes a document; further calls, from any thread, do nothing more. Adds to the status list.
- * Fails with ZQ_MSG_NOT_INITIALISED, and then fails the same way on every later call.
+ * Starts the XML libraries, makes what migration needs, and sets the process's LC_NUMERIC to the user's locale. Call it
+ * once at start, before anything that reads or writes a document; further calls, from any thread, do nothing more.
+ * Adds to the status list. Fails with ZQ_MSG_NO_MEMORY, or ZQ_MSG_NOT_INITIALISED for another cause; a failed call
+ * keeps nothing of what it began, and the next call tries again. The README names the failed allocations that this
+ * call alone may not survive.
  */
 ZQXML_API uint32_t InitXMLParser(ZQStatusList* status);
 

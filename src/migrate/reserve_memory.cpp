@@ -12,20 +12,19 @@
 namespace zqxml {
 namespace {
 
-constexpr size_t kReserve = 128 << 10;
-constexpr size_t kChunkSize = 2 * kReserve;  // A chunk serves until less than a reserve of it is left.
 constexpr size_t kAlignment = alignof(std::max_align_t);
 
 }  // namespace
 
 // Every block starts with a header that names the chunk that lent it, or none for a block from the heap, so that
-// giving a block back needs no search.
-struct ReserveMemoryManager::Chunk {
+// giving a block back needs no search. A chunk holds two reserves, and serves until less than one is left.
+struct alignas(kAlignment) ReserveMemoryManager::Chunk {
   size_t used = 0;
   size_t lent = 0;  // Blocks not yet given back.
   Chunk* previous = nullptr;
   Chunk* next = nullptr;
-  alignas(kAlignment) std::byte data[kChunkSize];
+
+  std::byte* Data() { return reinterpret_cast<std::byte*>(this + 1); }
 };
 
 namespace {
@@ -36,18 +35,23 @@ struct alignas(kAlignment) Header {
 
 }  // namespace
 
-ReserveMemoryManager::ReserveMemoryManager() { Prepare(); }
+ReserveMemoryManager::ReserveMemoryManager(size_t reserve) : reserve_(reserve) { Prepare(); }
 
 ReserveMemoryManager::~ReserveMemoryManager() {
-  delete current_;
-  while (retired_ != nullptr) delete std::exchange(retired_, retired_->next);
+  std::free(current_);
+  while (retired_ != nullptr) std::free(std::exchange(retired_, retired_->next));
+}
+
+ReserveMemoryManager::Chunk* ReserveMemoryManager::NewChunk() const {
+  void* const memory = std::malloc(sizeof(Chunk) + 2 * reserve_);
+  return memory != nullptr ? new (memory) Chunk : nullptr;
 }
 
 void ReserveMemoryManager::Prepare() {
   ranShort_ = false;
   if (current_ != nullptr && current_->lent == 0) current_->used = 0;
-  if (current_ == nullptr || kChunkSize - current_->used < kReserve) {
-    auto* const fresh = new (std::nothrow) Chunk;
+  if (current_ == nullptr || 2 * reserve_ - current_->used < reserve_) {
+    Chunk* const fresh = NewChunk();
     if (fresh == nullptr) throw std::bad_alloc();
     if (current_ != nullptr) Retire(current_);
     current_ = fresh;
@@ -57,7 +61,7 @@ void ReserveMemoryManager::Prepare() {
 
 void ReserveMemoryManager::Retire(Chunk* chunk) {
   if (chunk->lent == 0) {
-    delete chunk;
+    std::free(chunk);
     return;
   }
   chunk->next = retired_;
@@ -76,10 +80,12 @@ void* ReserveMemoryManager::allocate(XMLSize_t size) {
 }
 
 void* ReserveMemoryManager::Lend(size_t size) {
-  const size_t limit = start_ + (std::uncaught_exceptions() > 0 ? kReserve : kReserve / 2);
+  const size_t limit = cleaningUp_                      ? 2 * reserve_
+                       : std::uncaught_exceptions() > 0 ? start_ + reserve_
+                                                        : start_ + reserve_ / 2;
   const size_t rounded = sizeof(Header) + (size + kAlignment - 1) / kAlignment * kAlignment;
   if (rounded > limit - std::min(limit, current_->used)) throw xercesc::OutOfMemoryException();
-  auto* const header = reinterpret_cast<Header*>(current_->data + current_->used);
+  auto* const header = reinterpret_cast<Header*>(current_->Data() + current_->used);
   header->chunk = current_;
   current_->used += rounded;
   ++current_->lent;
@@ -98,7 +104,7 @@ void ReserveMemoryManager::deallocate(void* block) {
   if (chunk->previous != nullptr) chunk->previous->next = chunk->next;
   if (chunk->next != nullptr) chunk->next->previous = chunk->previous;
   if (chunk == retired_) retired_ = chunk->next;
-  delete chunk;
+  std::free(chunk);
 }
 
 xercesc::MemoryManager* ReserveMemoryManager::getExceptionMemoryManager() {

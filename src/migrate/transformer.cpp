@@ -46,12 +46,19 @@ void Check(int xalanResult) {
   if (xalanResult != 0) throw ZQXMLException(Message::XmlFailure);
 }
 
+// Half of it holds all that compiling the largest stylesheet allocates (some 700 KB), so that a compile never meets a
+// throw from its memory, which it might meet inside a destructor.
+constexpr size_t kCompilerReserve = 2 << 20;
+
 // A transformer with its own memory, which it must not outlive.
 struct Xalan {
-  Xalan() {
+  explicit Xalan(size_t reserve = ReserveMemoryManager::kDefaultReserve) : memory(reserve) {
     transformer.setErrorStream(nullptr);
     transformer.setWarningStream(nullptr);
   }
+  Xalan(const Xalan&) = delete;
+  Xalan& operator=(const Xalan&) = delete;
+  ~Xalan() { memory.LendForCleanUp(); }  // XalanTransformer allocates as it is destroyed.
 
   // Runs Xalan's work, and reports a lack of memory even where Xalan survived it or turned it into an error.
   template <class Work>
@@ -68,8 +75,8 @@ struct Xalan {
 
 // A compiled stylesheet may be shared by any number of transformers, but a transformer keeps the state of its current
 // transform, so it serves one thread at a time. Making a transformer does not survive every lack of memory (ICU's
-// number formats crash on it), so all of them are made at once, as many as the machine has processors, and kept; a
-// thread that finds none free waits for one.
+// number formats crash on it), so InitXMLParser makes all of them at once, as many as the machine has processors, and
+// they are kept; a thread that finds none free waits for one.
 class Engines {
  public:
   Engines() {
@@ -123,7 +130,7 @@ class Engines {
 
  private:
   IdentityResolver resolver_;
-  std::unique_ptr<Xalan> compiler_ = std::make_unique<Xalan>();  // It owns the compiled stylesheets.
+  std::unique_ptr<Xalan> compiler_ = std::make_unique<Xalan>(kCompilerReserve);  // It owns the compiled stylesheets.
   std::vector<const XalanCompiledStylesheet*> compiled_;
   std::vector<std::unique_ptr<Xalan>> transformers_;
 
@@ -136,19 +143,22 @@ std::mutex enginesLock;
 std::atomic<Engines*> engines = nullptr;
 
 Engines& TheEngines() {
-  if (Engines* const made = engines.load(std::memory_order_acquire)) return *made;
-  RequireXmlLibraries();
-  const std::lock_guard lock(enginesLock);
-  if (engines.load(std::memory_order_relaxed) == nullptr) {
-    auto made = std::make_unique<Engines>();
-    // Made after the XML libraries started, so given back before they stop.
-    static const AtUnload kRelease([] { delete engines.exchange(nullptr); });
-    engines.store(made.release(), std::memory_order_release);
-  }
-  return *engines.load(std::memory_order_relaxed);
+  Engines* const made = engines.load(std::memory_order_acquire);
+  if (made == nullptr) throw ZQXMLException(Message::NotInitialised);
+  return *made;
 }
 
 }  // namespace
+
+void PrepareTransformers() {
+  RequireXmlLibraries();
+  const std::lock_guard lock(enginesLock);
+  if (engines.load(std::memory_order_relaxed) != nullptr) return;
+  auto made = std::make_unique<Engines>();
+  // Made after the XML libraries started, so given back before they stop.
+  static const AtUnload kRelease([] { delete engines.exchange(nullptr); });
+  engines.store(made.release(), std::memory_order_release);
+}
 
 std::u16string Transform(std::string_view stylesheet, const xercesc::InputSource& source) {
   Engines& set = TheEngines();

@@ -179,7 +179,8 @@ TEST(Initialisation, MustComeFirst) {
   EXPECT_EQ(ThrownNumber([] { MakeSaxReader(Namespaces::Off); }), 0U);
 }
 
-TEST(Initialisation, AFailedStartIsReportedEveryTime) {
+// A host that started Xerces itself, with memory of its own that runs short.
+TEST(Initialisation, AFailedStartIsTriedAgain) {
   if (!InChildProcess({kUninitialised})) return;
   static struct : xercesc::MemoryManager {
     bool exhausted = false;
@@ -192,11 +193,12 @@ TEST(Initialisation, AFailedStartIsReportedEveryTime) {
   xercesc::XMLPlatformUtils::Initialize(xercesc::XMLUni::fgXercescDefaultLocale, nullptr, nullptr, &memory);
 
   Status status;
-  for (const bool exhausted : {true, false}) {
-    memory.exhausted = exhausted;
-    EXPECT_EQ(InitXMLParser(status), ZQ_STATUS_ERROR);
-    EXPECT_EQ(status.Number(), ZQ_MSG_NOT_INITIALISED);
-  }
+  memory.exhausted = true;
+  EXPECT_EQ(InitXMLParser(status), ZQ_STATUS_ERROR);
+  EXPECT_EQ(status.Number(), ZQ_MSG_NO_MEMORY);
+  memory.exhausted = false;
+  EXPECT_EQ(InitXMLParser(status), ZQ_STATUS_OK);
+  EXPECT_EQ(ThrownNumber([] { MakeSaxReader(Namespaces::Off); }), 0U);
 }
 
 }  // namespace

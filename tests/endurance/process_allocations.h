@@ -21,6 +21,9 @@ class FailingProcessAllocation {
 
   bool Happened() const { return made_ > index_; }
 
+  // How many allocations were asked for while armed.
+  uint64_t Made() const { return made_; }
+
  private:
   struct Armed {
     explicit Armed(FailingProcessAllocation& armedFor);

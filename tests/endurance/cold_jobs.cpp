@@ -1,0 +1,41 @@
+#include "endurance/cold_jobs.h"
+
+#include "support/checked_calls.h"
+#include "support/definitions.h"
+#include "support/documents.h"
+#include "zqxml/library.h"
+
+namespace zqxml::test {
+namespace {
+
+void Initialise() { Check(InitXMLParser); }
+
+std::string Rewritten(const std::string& document, uint32_t version = ZQ_CURRENT_DOC_VERSION) {
+  return ParsedDefinitions(MemoryInput(document)).Rewrite(version);
+}
+
+// Parsing, writing and migrating both ways.
+std::string MigrateDownAndUp(const std::string& document) {
+  const std::string older = Rewritten(document, 7);
+  return older + Rewritten(older);
+}
+
+}  // namespace
+
+std::vector<ColdJob> AllColdJobs() {
+  const std::string filter = ReadData("writer/filter.xml");
+  const auto migrate = [=] { return MigrateDownAndUp(filter); };
+  // ICU loads the converter of an encoding that Xerces does not know itself on its first use.
+  std::string inWindows1252 = filter;
+  inWindows1252.replace(filter.find("UTF-8"), 5, "windows-1252");
+  const std::string allObjects = ReadData("reader/all_objects.xml");
+  const auto rewrite = [=] { return Rewritten(allObjects) + Rewritten(inWindows1252); };
+  return {
+      {"InitXMLParser", [] {}, [] { return Initialise(), std::string(); }, [=] { return Initialise(), migrate(); },
+       true},
+      {"FirstMigration", Initialise, migrate, migrate},
+      {"FirstRewrite", Initialise, rewrite, rewrite},
+  };
+}
+
+}  // namespace zqxml::test
