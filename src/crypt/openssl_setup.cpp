@@ -44,8 +44,9 @@ void PrepareRandomPool() {
 }
 
 std::unique_ptr<const CryptoAlgorithms> FetchAlgorithms() {
-  // The first fetch would load the configuration; doing it here keeps that out of later calls too.
-  Check(OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr) == 1);
+  // The first fetch would load the configuration; doing it here keeps that out of later calls too. Once OpenSSL has
+  // failed to make its default context, every later use of it would crash on the context's missing lock.
+  Check(OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr) == 1 && OSSL_LIB_CTX_get0_global_default() != nullptr);
   auto algorithms = std::make_unique<CryptoAlgorithms>();
   // Single DES would need the legacy provider loaded into the host. Triple DES under one key gives the same bytes.
   algorithms->tripleDesCbc.reset(EVP_CIPHER_fetch(nullptr, "DES-EDE3-CBC", nullptr));
