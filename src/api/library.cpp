@@ -1,6 +1,7 @@
 #include "zqxml/library.h"
 
 #include "api/catch_ladder.h"
+#include "crypt/openssl_setup.h"
 #include "migrate/transformer.h"
 #include "xml/runtime.h"
 
@@ -8,5 +9,6 @@ uint32_t InitXMLParser(ZQStatusList* status) {
   return zqxml::Guarded(status, [] {
     zqxml::InitialiseXmlLibraries();
     zqxml::PrepareTransformers();
+    zqxml::PrepareCrypto();
   });
 }

@@ -1,14 +1,16 @@
 #include "crypt/cipher.h"
 
+#include <array>
 #include <climits>
 #include <memory>
 #include <optional>
 
+#include <openssl/core_names.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 #include "crypt/error_queue.h"
 #include "crypt/key_settings.h"
+#include "crypt/openssl_setup.h"
 #include "crypt/random.h"
 #include "crypt/trace.h"
 #include "util/exception.h"
@@ -35,15 +37,14 @@ void CheckOpenSsl(bool succeeded) {
 std::optional<CryptBuffer> RunDesCbc(Direction direction, const DesKey& des, ByteView input) {
   if (input.size() > INT_MAX - kDesSize) throw ZQXMLException(Message::CryptBadLength);
 
-  // Single DES would need the legacy provider loaded into the host. Triple DES under one key gives the same bytes.
   CryptBuffer tripleKey;
   for (int i = 0; i < 3; ++i) AppendBytes(tripleKey, des.key);
 
+  const EVP_CIPHER* const cipher = Algorithms().tripleDesCbc.get();
   const ErrorQueueGuard errors;
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                &EVP_CIPHER_CTX_free);
-  CheckOpenSsl(context && EVP_CipherInit_ex(context.get(), EVP_des_ede3_cbc(), nullptr, tripleKey.data(), des.iv.data(),
-                                            static_cast<int>(direction)) == 1);
+  const std::unique_ptr<EVP_CIPHER_CTX, FreedWith<&EVP_CIPHER_CTX_free>> context(EVP_CIPHER_CTX_new());
+  CheckOpenSsl(context && EVP_CipherInit_ex2(context.get(), cipher, tripleKey.data(), des.iv.data(),
+                                             static_cast<int>(direction), nullptr) == 1);
 
   CryptBuffer output(input.size() + kDesSize);
   int head = 0;
@@ -73,10 +74,17 @@ std::optional<CryptBuffer> EvpDecrypt(const char* tracePrefix, const DesKey& des
 // The HMAC-MD5 of the data. Despite the name, under which the trace knows it, no public key is involved.
 CryptBuffer PublicKeyDecrypt(const CryptKeyInfo& key, ByteView data) {
   CryptoTrace(kTraceEntry, "PublicKeyDecrypt\n");
+  const EVP_MAC* const hmac = Algorithms().hmac.get();
   const ErrorQueueGuard errors;
+  const std::unique_ptr<EVP_MAC_CTX, FreedWith<&EVP_MAC_CTX_free>> context(EVP_MAC_CTX_new(const_cast<EVP_MAC*>(hmac)));
+  std::array<char, 4> digest = {'M', 'D', '5', '\0'};
+  const std::array<OSSL_PARAM, 2> parameters = {
+      OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest.data(), 0), OSSL_PARAM_construct_end()};
   CryptBuffer mac(kMd5Size);
-  CheckOpenSsl(HMAC(EVP_md5(), key.macKey.data(), static_cast<int>(key.macKey.size()), data.data(), data.size(),
-                    mac.data(), nullptr) != nullptr);
+  size_t size = 0;
+  CheckOpenSsl(context && EVP_MAC_init(context.get(), key.macKey.data(), key.macKey.size(), parameters.data()) == 1 &&
+               EVP_MAC_update(context.get(), data.data(), data.size()) == 1 &&
+               EVP_MAC_final(context.get(), mac.data(), &size, mac.size()) == 1 && size == kMd5Size);
   return mac;
 }
 
@@ -148,9 +156,10 @@ CryptBuffer SaltDecrypt(ByteView data) {
 }
 
 CryptBuffer Md5Digest(ByteView data) {
+  const EVP_MD* const md5 = Algorithms().md5.get();
   const ErrorQueueGuard errors;
   CryptBuffer digest(kMd5Size);
-  CheckOpenSsl(EVP_Digest(data.data(), data.size(), digest.data(), nullptr, EVP_md5(), nullptr) == 1);
+  CheckOpenSsl(EVP_Digest(data.data(), data.size(), digest.data(), nullptr, md5, nullptr) == 1);
   return digest;
 }
 

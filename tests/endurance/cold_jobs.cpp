@@ -3,6 +3,7 @@
 #include "support/checked_calls.h"
 #include "support/definitions.h"
 #include "support/documents.h"
+#include "support/mapped_calls.h"
 #include "zqxml/library.h"
 
 namespace zqxml::test {
@@ -20,6 +21,12 @@ std::string MigrateDownAndUp(const std::string& document) {
   return older + Rewritten(older);
 }
 
+// Digests, encryption and decryption of passwords, and random bytes.
+std::string PasswordCalls(const std::string& mapping, const std::string& input) {
+  return std::to_string(MapForCreate(mapping, input)) + std::to_string(MapForService(mapping, input)) +
+         WithoutEncryptedPasswords(RenderForGet(mapping, {mapping, input}));
+}
+
 }  // namespace
 
 std::vector<ColdJob> AllColdJobs() {
@@ -30,11 +37,15 @@ std::vector<ColdJob> AllColdJobs() {
   inWindows1252.replace(filter.find("UTF-8"), 5, "windows-1252");
   const std::string allObjects = ReadData("reader/all_objects.xml");
   const auto rewrite = [=] { return Rewritten(allObjects) + Rewritten(inWindows1252); };
+  const std::string mapping = ReadData("mapped/order_mapping.xml");
+  const std::string input = ReadData("mapped/order_input.xml");
+  const auto passwords = [=] { return PasswordCalls(mapping, input); };
   return {
-      {"InitXMLParser", [] {}, [] { return Initialise(), std::string(); }, [=] { return Initialise(), migrate(); },
-       true},
+      {"InitXMLParser", [] {}, [] { return Initialise(), std::string(); },
+       [=] { return Initialise(), migrate() + passwords(); }, true},
       {"FirstMigration", Initialise, migrate, migrate},
       {"FirstRewrite", Initialise, rewrite, rewrite},
+      {"FirstPasswordCall", Initialise, passwords, passwords},
   };
 }
 

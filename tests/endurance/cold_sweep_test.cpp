@@ -21,6 +21,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include "endurance/cold_jobs.h"
 #include "endurance/process_allocations.h"
@@ -50,7 +52,7 @@ uint64_t Setting(const char* name, uint64_t fallback) {
   return text != nullptr ? std::strtoull(text, nullptr, 10) : fallback;
 }
 
-// How a child ended: the first seven are its own exit statuses. Only the first two may occur, and the next three only
+// How a child ended: the first nine are its own exit statuses. Only the first two may occur, and the next five only
 // in the set-up of the libraries, where the README names them.
 enum class Outcome {
   kRightResult = 10,
@@ -58,8 +60,10 @@ enum class Outcome {
   kCrashedInIcu,
   kHungInIcu,
   kXercesHalfWay,  // Xerces could not finish its set-up and so cannot start again.
-  kWrongResult,    // Another text, or a status other than a lack of memory.
-  kNotRecovered,   // Once memory was back, the work failed or gave another text.
+  kCrashedInOpenSsl,
+  kOpenSslStaysFailed,  // OpenSSL keeps refusing what its set-up should have made.
+  kWrongResult,         // Another text, or a status other than a lack of memory.
+  kNotRecovered,        // Once memory was back, the work failed or gave another text.
   kCrashed = 100,
   kAborted,
   kHung,
@@ -72,6 +76,8 @@ const std::map<Outcome, const char*> kOutcomeNames = {
     {Outcome::kCrashedInIcu, "crashed inside ICU"},
     {Outcome::kHungInIcu, "hung inside ICU"},
     {Outcome::kXercesHalfWay, "Xerces stopped half way"},
+    {Outcome::kCrashedInOpenSsl, "crashed inside OpenSSL"},
+    {Outcome::kOpenSslStaysFailed, "OpenSSL stays failed"},
     {Outcome::kWrongResult, "wrong result"},
     {Outcome::kNotRecovered, "not recovered"},
     {Outcome::kCrashed, "crashed"},
@@ -100,15 +106,18 @@ Outcome OutcomeOf(int waitStatus) {
 // Longer than any point takes under the address sanitizer.
 constexpr unsigned kSecondsPerPoint = 20;
 
-// Ends a child that crashed or hung with kCrashedInIcu or kHungInIcu when ICU is on the thread's stack then.
+// Ends a child that crashed or hung inside ICU, or crashed inside OpenSSL, with the outcome that says so.
 void WhereItStopped(int signal, siginfo_t* /*info*/, void* /*context*/) {
   std::array<void*, 128> frames{};
   const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
   for (int frame = 0; frame < count; ++frame) {
     Dl_info where{};
-    if (dladdr(frames[frame], &where) != 0 && where.dli_fname != nullptr &&
-        std::strstr(where.dli_fname, "/libicu") != nullptr) {
+    if (dladdr(frames[frame], &where) == 0 || where.dli_fname == nullptr) continue;
+    if (std::strstr(where.dli_fname, "/libicu") != nullptr) {
       _exit(static_cast<int>(signal == SIGALRM ? Outcome::kHungInIcu : Outcome::kCrashedInIcu));
+    }
+    if (signal != SIGALRM && std::strstr(where.dli_fname, "/libcrypto") != nullptr) {
+      _exit(static_cast<int>(Outcome::kCrashedInOpenSsl));
     }
   }
   std::signal(signal, SIG_DFL);
@@ -130,8 +139,28 @@ bool IsHalfWay(const CallFailed& refusal) {
 }
 
 bool IsLackOfMemory(uint32_t number) {
-  // No entry at all means that the entry itself lacked memory.
-  return number == ZQ_MSG_NO_MEMORY || number == ZQ_MSG_NO_MEMORY_FOR_DECODING || number == 0;
+  // OpenSSL does not always say that it failed for lack of memory, and no entry at all means that the entry itself
+  // lacked memory.
+  return number == ZQ_MSG_NO_MEMORY || number == ZQ_MSG_NO_MEMORY_FOR_DECODING || number == ZQ_MSG_ENCRYPTION_FAILED ||
+         number == 0;
+}
+
+// What a call that OpenSSL fails gives: OpenSSL may say that it lacks memory when an earlier lack made it fail for
+// good.
+bool IsFromOpenSsl(uint32_t number) { return number == ZQ_MSG_ENCRYPTION_FAILED || number == ZQ_MSG_NO_MEMORY; }
+
+// With memory back: whether OpenSSL itself still refuses the algorithms that passwords use, or random bytes.
+bool OpenSslStaysFailed() {
+  if (OSSL_LIB_CTX_get0_global_default() == nullptr) return true;  // Any other call would crash.
+  EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "DES-EDE3-CBC", nullptr);
+  EVP_MD* const md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+  EVP_MAC* const hmac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+  unsigned char byte = 0;
+  const bool failed = cipher == nullptr || md5 == nullptr || hmac == nullptr || RAND_bytes(&byte, 1) != 1;
+  EVP_CIPHER_free(cipher);
+  EVP_MD_free(md5);
+  EVP_MAC_free(hmac);
+  return failed;
 }
 
 struct Baseline {
@@ -233,7 +262,9 @@ Baseline Measure(const ColdJob& job) {
     }
     if (job.after() != baseline.after) outcome = Outcome::kNotRecovered;
   } catch (const CallFailed& refusal) {
-    outcome = IsHalfWay(refusal) ? Outcome::kXercesHalfWay : Outcome::kNotRecovered;
+    outcome = IsHalfWay(refusal)                                      ? Outcome::kXercesHalfWay
+              : IsFromOpenSsl(refusal.number) && OpenSslStaysFailed() ? Outcome::kOpenSslStaysFailed
+                                                                      : Outcome::kNotRecovered;
     if (outcome == Outcome::kNotRecovered)
       std::fprintf(stderr, "point %llu, once memory was back: %s\n", (unsigned long long)index, refusal.what());
   } catch (const std::exception& failure) {
@@ -279,8 +310,9 @@ TEST_P(ColdAllocationSweep, GivesTheRightResultOrReportsLackOfMemoryAndRecovers)
               (unsigned long long)stride, sweep.lasting ? " from then on" : "", summary.c_str());
   for (const auto& [outcome, at] : points) {
     if (outcome == Outcome::kRightResult || outcome == Outcome::kLackOfMemory) continue;
-    const bool named =
-        outcome == Outcome::kCrashedInIcu || outcome == Outcome::kHungInIcu || outcome == Outcome::kXercesHalfWay;
+    const bool named = outcome == Outcome::kCrashedInIcu || outcome == Outcome::kHungInIcu ||
+                       outcome == Outcome::kXercesHalfWay || outcome == Outcome::kCrashedInOpenSsl ||
+                       outcome == Outcome::kOpenSslStaysFailed;
     if (named && sweep.job.startsLibraries) continue;
     std::string list;
     for (size_t shown = 0; shown < at.size() && shown < 20; ++shown) list += " " + std::to_string(at[shown]);

@@ -52,22 +52,15 @@ void AddEntryJobs(std::vector<Job>& jobs) {
   }
 }
 
-// Encrypted passwords differ each time.
-std::string WithoutPasswords(std::string reply) {
-  for (const char* element : {":secret ", ":pin "}) {
-    const size_t start = reply.find('>', reply.find(element));
-    reply.erase(start, reply.find('<', start) - start);
-  }
-  return reply;
-}
-
 void AddMappedJobs(std::vector<Job>& jobs) {
   const std::string mapping = ReadData("mapped/order_mapping.xml");
   const std::string input = ReadData("mapped/order_input.xml");
   jobs.push_back({"MapForCreate", [=] { return std::to_string(MapForCreate(mapping, input)); }});
   jobs.push_back({"MapForService", [=] { return std::to_string(MapForService(mapping, input)); }});
-  jobs.push_back({"RenderForGet", [=] { return WithoutPasswords(RenderForGet(mapping, {mapping, input})); }});
-  jobs.push_back({"RenderForService", [=] { return WithoutPasswords(RenderForService(mapping, {mapping, input})); }});
+  jobs.push_back({"RenderForGet", [=] { return WithoutEncryptedPasswords(RenderForGet(mapping, {mapping, input})); }});
+  jobs.push_back({"RenderForService", [=] {
+                    return WithoutEncryptedPasswords(RenderForService(mapping, {mapping, input}));
+                  }});
   jobs.push_back({"Outline", [=] { return ReadOutline(mapping); }});
 }
 

@@ -56,4 +56,12 @@ std::string ReadOutline(const std::string& mapping) {
   return outline->formName;
 }
 
+std::string WithoutEncryptedPasswords(std::string reply) {
+  for (const char* element : {":secret ", ":pin "}) {
+    const size_t start = reply.find('>', reply.find(element));
+    reply.erase(start, reply.find('<', start) - start);
+  }
+  return reply;
+}
+
 }  // namespace zqxml::test

@@ -16,6 +16,9 @@ size_t MapForService(const std::string& mapping, const std::string& input);
 std::string RenderForGet(const std::string& mapping, const ReplyRecords& records);
 std::string RenderForService(const std::string& mapping, const ReplyRecords& records);
 
+// The reply with the texts of its encrypted passwords left out, as they differ each time.
+std::string WithoutEncryptedPasswords(std::string reply);
+
 // Gives the name of the outermost form.
 std::string ReadOutline(const std::string& mapping);
 
