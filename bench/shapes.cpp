@@ -1,9 +1,13 @@
 #include "shapes.h"
 
 #include <memory>
+#include <random>
 
 #include "mapped/records.h"
 #include "structs/owned.h"
+#include "support/checked_calls.h"
+#include "support/definitions.h"
+#include "support/documents.h"
 #include "support/status.h"
 #include "workloads.h"
 #include "zqxml/zqxml.h"
@@ -92,6 +96,35 @@ std::vector<Reader> Readers() {
 }
 
 }  // namespace
+
+std::string ManyUsesOfNames(NameChoice choice) {
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  constexpr size_t kNames = 9990;
+  std::vector<std::string> names;
+  std::mt19937 random(7);
+  for (size_t i = 0; i < kNames; ++i) {
+    std::string name = "nabcdefghijklmno";
+    if (choice == NameChoice::Colliding) {
+      // Only the highest bits of each eight-byte word differ.
+      name[6] = kLetters[i % kLetters.size()];
+      name[7] = kLetters[i / kLetters.size() % kLetters.size()];
+      name[15] = kLetters[i / (kLetters.size() * kLetters.size())];
+    } else {
+      for (size_t at = 1; at < name.size(); ++at) name[at] = kLetters[random() % kLetters.size()];
+    }
+    names.push_back(std::move(name));
+  }
+  std::string text = "<root>";
+  for (size_t use = 0; use < 100000; ++use) text += "<" + names[use % kNames] + "/>";
+  return text + "</root>";
+}
+
+void ListAnyway(const std::string& text) {
+  try {
+    test::ListObjects(test::MemoryInput(text));
+  } catch (const test::CallFailed&) {
+  }
+}
 
 std::vector<ShapeCase> ShapeCases() {
   std::vector<ShapeCase> cases;
