@@ -204,6 +204,10 @@ void Run() {
     growth = std::max(growth, times.Ratio(name + " ten times", name));
   }
   double hostile = 0;
+  double decoded = 0;
+  for (const std::string shape : kShapes) {
+    decoded = std::max(decoded, times.Ratio("parse " + shape + " 1 MB in Shift_JIS", "parse ordinary in Shift_JIS"));
+  }
   std::map<std::string, double> doubled;
   for (const std::string reader : kShapeReaders) {
     for (const std::string shape : kShapes) {
@@ -226,6 +230,8 @@ void Run() {
       {"attributes", doubled["attributes"]},
       {"names", doubled["names"]},
       {"hostile", hostile},
+      {"decoded", decoded},
+      {"decoding", times.Ratio("parse ordinary in Shift_JIS", "parse ordinary")},
       {"flood", times.Ratio("list colliding names", "list random names")},
   };
   for (const auto& [name, ratio] : rows) std::printf("%s %.2f\n", name, ratio);

@@ -134,8 +134,17 @@ std::vector<ShapeCase> ShapeCases() {
       cases.push_back({std::string(reader.name) + " " + name, [=] { read(text); }});
     };
     add("ordinary", reader.ordinary);
+    // The same ASCII bytes declared as Shift_JIS, which the guard decodes before it counts.
+    const std::string shiftJis = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>";
+    const bool declared = reader.ordinary.starts_with("<?xml");
+    if (reader.name == std::string("parse")) {
+      add("ordinary in Shift_JIS", shiftJis + reader.ordinary.substr(declared ? reader.ordinary.find('>') + 1 : 0));
+    }
     for (const char* shape : kShapes) {
       add(std::string(shape) + " 1 MB", reader.before + FullOf(shape) + reader.after);
+      if (reader.name == std::string("parse")) {
+        add(std::string(shape) + " 1 MB in Shift_JIS", shiftJis + reader.before + FullOf(shape) + reader.after);
+      }
       for (const size_t count : {50000, 100000}) {
         add(std::string(shape) + " " + std::to_string(count / 1000) + "k",
             reader.before + Single(shape, count) + reader.after);

@@ -59,8 +59,9 @@ NameSet::Key NameSet::KeyOf(std::string_view name) {
 uint64_t NameSet::Hash(const Key& key, std::string_view name) {
   const Seed& seed = ProcessSeed();
   uint64_t hash = Fold(key.first ^ seed[0], key.last ^ seed[1] ^ key.size);
+  if (key.IsWhole()) return hash;
   // A long name is hashed whole, or names that differ only in the middle would share a slot.
-  for (size_t at = 8; !key.IsWhole() && at + 16 <= name.size(); at += 16) {
+  for (size_t at = 8; at + 16 <= name.size(); at += 16) {
     hash = Fold(LoadWord(name.data() + at) ^ seed[2], LoadWord(name.data() + at + 8) ^ hash);
   }
   return Fold(hash ^ seed[3], seed[0]);

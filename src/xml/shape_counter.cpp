@@ -6,7 +6,9 @@
 #include <string_view>
 #include <utility>
 
-#include "xml/words.h"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zqxml {
 namespace {
@@ -19,15 +21,6 @@ constexpr std::array<bool, 256> kEndsName = [] {
   for (const char c : {' ', '\t', '\n', '\r', '/', '>', '=', '?'}) table[static_cast<uint8_t>(c)] = true;
   return table;
 }();
-
-constexpr uint64_t kEachByte = 0x0101010101010101U;
-
-// Sets the high bit of each byte below `limit` (at most 0x80). The subtraction's borrow can also mark a byte above one
-// that is below, but never below it, so the lowest mark is exact and every byte below is marked.
-uint64_t BytesBelow(uint64_t word, uint8_t limit) { return (word - kEachByte * limit) & ~word & (kEachByte * 0x80); }
-
-// Where the lowest mark lies.
-size_t FirstByte(uint64_t marks) { return static_cast<size_t>(std::countr_zero(marks)) / 8; }
 
 // Counts in blocks short enough for a byte to hold each block's count, which lets the compiler count sixteen or more
 // bytes at once rather than widen every byte to a full counter.
@@ -42,28 +35,50 @@ uint64_t CountNewlines(std::span<const uint8_t> bytes) {
   return lines;
 }
 
-// Runs are often short, and a call to memchr costs more than looking at a few words of eight bytes.
-const uint8_t* Find(const uint8_t* from, const uint8_t* end, char c) {
-  const uint64_t pattern = kEachByte * static_cast<uint8_t>(c);
-  for (int words = 0; words < 4; ++words, from += 8) {
-    if (end - from < 8) return std::find(from, end, c);
-    const uint64_t found = BytesBelow(LoadWord(from) ^ pattern, 1);
-    if (found != 0) return from + FirstByte(found);
-  }
-  const void* const found = std::memchr(from, c, static_cast<size_t>(end - from));
-  return found == nullptr ? end : static_cast<const uint8_t*>(found);
+#if defined(__SSE2__)
+constexpr size_t kBlock = 16;
+
+// The bytes of a block that equal c, one bit each, the first byte lowest.
+uint32_t Equal(__m128i block, char c) {
+  return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(c))));
 }
 
-// Every character that ends a name lies below '@', and most names have none: passes over eight bytes at a time.
+// Without the processor's own instruction, which not every x86-64 has, std::popcount calls a library function.
+uint64_t CountBits(uint32_t bits) {
+  bits -= (bits >> 1) & 0x55555555U;
+  bits = (bits & 0x33333333U) + ((bits >> 2) & 0x33333333U);
+  return (((bits + (bits >> 4)) & 0x0F0F0F0FU) * 0x01010101U) >> 24;
+}
+
+__m128i LoadBlock(const uint8_t* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); }
+
+const uint8_t* Find(const uint8_t* from, const uint8_t* end, char c) {
+  for (; end - from >= static_cast<ptrdiff_t>(kBlock); from += kBlock) {
+    const uint32_t found = Equal(LoadBlock(from), c);
+    if (found != 0) return from + std::countr_zero(found);
+  }
+  return std::find(from, end, c);
+}
+
+// Every character that ends a name lies at or below '?', and most names have none: looks at sixteen bytes at once.
 const uint8_t* FindNameEnd(const uint8_t* from, const uint8_t* end) {
-  for (; end - from >= 8; from += 8) {
-    for (uint64_t low = BytesBelow(LoadWord(from), '@'); low != 0; low &= low - 1) {
-      const uint8_t* const candidate = from + FirstByte(low);
+  for (; end - from >= static_cast<ptrdiff_t>(kBlock); from += kBlock) {
+    const __m128i block = LoadBlock(from);
+    auto low = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8('?')), block)));
+    for (; low != 0; low &= low - 1) {
+      const uint8_t* const candidate = from + std::countr_zero(low);
       if (kEndsName[*candidate]) return candidate;
     }
   }
   return std::find_if(from, end, [](uint8_t byte) { return kEndsName[byte]; });
 }
+#else
+const uint8_t* Find(const uint8_t* from, const uint8_t* end, char c) { return std::find(from, end, c); }
+
+const uint8_t* FindNameEnd(const uint8_t* from, const uint8_t* end) {
+  return std::find_if(from, end, [](uint8_t byte) { return kEndsName[byte]; });
+}
+#endif
 
 }  // namespace
 
@@ -87,17 +102,85 @@ size_t ShapeCounter::CountBytes(std::span<const uint8_t> bytes) {
 }
 
 size_t ShapeCounter::CountUnits(std::span<const uint8_t> bytes) {
-  for (size_t at = 0; at < bytes.size(); ++at) {
-    partial_[partialSize_++] = bytes[at];
-    if (partialSize_ < form_.width) continue;
-    partialSize_ = 0;
+  const size_t width = form_.width;
+  for (size_t at = 0; at < bytes.size();) {
     char32_t unit = 0;
-    for (size_t i = 0; i < form_.width; ++i) unit = (unit << 8) | partial_[form_.bigEndian ? i : form_.width - 1 - i];
+    if (partialSize_ == 0 && bytes.size() - at >= width) {
+      at = SkipUnitRun(bytes, at);
+      if (bytes.size() - at < width) continue;
+      unit = UnitAt(bytes.data() + at);
+      at += width;
+    } else {  // A unit split between two reads.
+      partial_[partialSize_++] = bytes[at++];
+      if (partialSize_ < width) continue;
+      partialSize_ = 0;
+      unit = UnitAt(partial_.data());
+    }
     char c = unit < 0x80 ? static_cast<char>(unit) : '_';
     if (form_.lineEndsBeyondAscii && (unit == 0x85 || unit == 0x2028)) c = '\n';
-    if (!Step(unit, c)) return at + 1 - form_.width;
+    if (!Step(unit, c)) return at >= width ? at - width : 0;  // The start of a split unit was admitted already.
   }
   return bytes.size();
+}
+
+char32_t ShapeCounter::UnitAt(const uint8_t* bytes) const {
+  char32_t unit = 0;
+  for (size_t i = 0; i < form_.width; ++i) unit = (unit << 8) | bytes[form_.bigEndian ? i : form_.width - 1 - i];
+  return unit;
+}
+
+// Passes over whole units up to the one character that can end the run, as SkipRun does for bytes, and counts the
+// lines.
+size_t ShapeCounter::SkipUnitRun(std::span<const uint8_t> bytes, size_t at) {
+  const size_t width = form_.width;
+  if (state_ == State::ElementName || state_ == State::AttributeName || (state_ == State::Value && isNamespace_)) {
+    const size_t from = at;
+    for (; bytes.size() - at >= width; at += width) {
+      const char32_t unit = UnitAt(bytes.data() + at);
+      const bool ascii = unit < 0x80;
+      if (state_ == State::Value ? unit == static_cast<uint8_t>(quote_) : ascii && kEndsName[unit]) break;
+      if (form_.lineEndsBeyondAscii && (unit == 0x85 || unit == 0x2028)) break;
+      if (nameStart_.View().size() < 6) nameStart_.Add(ascii ? static_cast<char>(unit) : '_');
+    }
+    name_.append(reinterpret_cast<const char*>(bytes.data() + from), at - from);
+    return at;
+  }
+  char ends = '\0';
+  if (state_ == State::Text) ends = '<';
+  if (state_ == State::EndTag) ends = '>';
+  if (state_ == State::Value) ends = quote_;
+  if (ends == '\0' || form_.lineEndsBeyondAscii) return at;  // Step counts the other line ends.
+#if defined(__SSE2__)
+  // The units as lanes of the processor's byte order, which is little-endian.
+  const auto lane = [this](char c) {
+    return form_.bigEndian ? uint32_t{static_cast<uint8_t>(c)} << (8 * (form_.width - 1))
+                           : uint32_t{static_cast<uint8_t>(c)};
+  };
+  const bool wide = form_.width == 4;
+  const __m128i end =
+      wide ? _mm_set1_epi32(static_cast<int>(lane(ends))) : _mm_set1_epi16(static_cast<short>(lane(ends)));
+  const __m128i newline =
+      wide ? _mm_set1_epi32(static_cast<int>(lane('\n'))) : _mm_set1_epi16(static_cast<short>(lane('\n')));
+  for (; bytes.size() - at >= kBlock; at += kBlock) {
+    const __m128i block = LoadBlock(bytes.data() + at);
+    const auto found =
+        static_cast<uint32_t>(_mm_movemask_epi8(wide ? _mm_cmpeq_epi32(block, end) : _mm_cmpeq_epi16(block, end)));
+    auto lines = static_cast<uint32_t>(
+        _mm_movemask_epi8(wide ? _mm_cmpeq_epi32(block, newline) : _mm_cmpeq_epi16(block, newline)));
+    if (found != 0) {
+      const auto stop = static_cast<size_t>(std::countr_zero(found));
+      lines_ += CountBits(lines & ((1U << stop) - 1)) / width;
+      return at + stop;
+    }
+    lines_ += CountBits(lines) / width;
+  }
+#endif
+  for (; bytes.size() - at >= width; at += width) {
+    const char32_t unit = UnitAt(bytes.data() + at);
+    if (unit == static_cast<uint8_t>(ends)) return at;
+    lines_ += unit == '\n';
+  }
+  return at;
 }
 
 // Text and tags without attributes make most of a document: passes over them without going character by character.
@@ -138,9 +221,10 @@ size_t ShapeCounter::SkipRun(std::span<const uint8_t> bytes, size_t at) {
   char ends = '\0';
   if (state_ == State::Text) ends = '<';
   if (state_ == State::EndTag) ends = '>';
-  if (state_ == State::Value && !isNamespace_) ends = quote_;  // A namespace's value is a name.
+  if (state_ == State::Value) ends = quote_;
   if (ends == '\0') return at;
   const uint8_t* const stop = Find(from, end, ends);
+  if (state_ == State::Value && isNamespace_) Extend({from, stop});  // A namespace's value is a name.
   return at + static_cast<size_t>(stop - from);
 }
 
@@ -176,8 +260,8 @@ bool ShapeCounter::Step(char32_t unit, char c) {
       if (!IsSpace(c) && c != '?') return Extend(unit, c);
       state_ = State::Pi;
       previous_ = beforePrevious_ = '\0';
-      Closes(c, '\0', '\0');                   // A '?' that ends the target may begin the end.
-      return nameStart_ == "xml" || Record();  // The XML declaration.
+      Closes(c, '\0', '\0');                          // A '?' that ends the target may begin the end.
+      return nameStart_.View() == "xml" || Record();  // The XML declaration.
     case State::Pi:
       if (Closes(c, '\0', '?')) state_ = State::Text;
       return true;
@@ -190,7 +274,7 @@ bool ShapeCounter::Step(char32_t unit, char c) {
     case State::AttributeName:
       if (c == '=' || IsSpace(c) || c == '>' || c == '/') {
         // nameStart_ holds six characters at most, so that "xmlns" is all of the name.
-        isNamespace_ = nameStart_ == "xmlns" || nameStart_ == "xmlns:";
+        isNamespace_ = nameStart_.View() == "xmlns" || nameStart_.View() == "xmlns:";
         state_ = c == '=' ? State::BeforeValue : c == '>' ? State::Text : State::AfterAttributeName;
         return Record();
       }
@@ -248,13 +332,13 @@ bool ShapeCounter::Bang(char c) {
     state_ = State::Text;
     return true;
   }
-  nameStart_ += c;
+  nameStart_.Add(c);
   for (const std::string_view opener : {"--", "[CDATA[", "DOCTYPE"}) {
-    if (nameStart_ == opener) {
+    if (nameStart_.View() == opener) {
       state_ = opener == "--" ? State::Comment : opener == "DOCTYPE" ? State::Doctype : State::CData;
       previous_ = beforePrevious_ = '\0';  // The opener's characters cannot close it.
     }
-    if (opener.starts_with(nameStart_)) return true;
+    if (opener.starts_with(nameStart_.View())) return true;
   }
   state_ = State::SkipTag;
   return true;
@@ -279,15 +363,18 @@ bool ShapeCounter::InTag(char32_t unit, char c) {
 }
 
 bool ShapeCounter::Extend(char32_t unit, char c) {
-  for (size_t i = form_.width; i-- > 0;) name_ += static_cast<char>(unit >> (8 * i));
-  if (nameStart_.size() < 6) nameStart_ += c;
+  // In the order of the document's bytes, as a run of them is added.
+  for (size_t i = 0; i < form_.width; ++i) {
+    name_ += static_cast<char>(unit >> (8 * (form_.bigEndian ? form_.width - 1 - i : i)));
+  }
+  if (nameStart_.View().size() < 6) nameStart_.Add(c);
   return true;
 }
 
 void ShapeCounter::Extend(std::span<const uint8_t> run) {
   name_.append(reinterpret_cast<const char*>(run.data()), run.size());
-  for (size_t i = 0; i < run.size() && nameStart_.size() < 6; ++i) {
-    nameStart_ += run[i] < 0x80 ? static_cast<char>(run[i]) : '_';
+  for (size_t i = 0; i < run.size() && nameStart_.View().size() < 6; ++i) {
+    nameStart_.Add(run[i] < 0x80 ? static_cast<char>(run[i]) : '_');
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "xml/name_set.h"
 
@@ -36,6 +37,20 @@ class ShapeCounter {
   const std::string& Cut() const { return cut_; }
 
  private:
+  // The first few characters of a text.
+  class Start {
+   public:
+    void clear() { size_ = 0; }
+    void Add(char c) {
+      if (size_ < chars_.size()) chars_[size_++] = c;
+    }
+    std::string_view View() const { return {chars_.data(), size_}; }
+
+   private:
+    std::array<char, 8> chars_{};
+    size_t size_ = 0;
+  };
+
   enum class State {
     Text,
     Open,
@@ -59,6 +74,8 @@ class ShapeCounter {
 
   size_t CountBytes(std::span<const uint8_t> bytes);
   size_t CountUnits(std::span<const uint8_t> bytes);
+  char32_t UnitAt(const uint8_t* bytes) const;
+  size_t SkipUnitRun(std::span<const uint8_t> bytes, size_t at);
   size_t SkipPlainTags(std::span<const uint8_t> bytes, size_t at);
   size_t SkipRun(std::span<const uint8_t> bytes, size_t at);
   bool Step(char32_t unit, char c);
@@ -81,8 +98,8 @@ class ShapeCounter {
   char beforePrevious_ = '\0';
   char quote_ = '"';
   bool isNamespace_ = false;
-  std::string name_;       // As its code units' bytes.
-  std::string nameStart_;  // The first characters of the name or of what follows "<!", as markup characters.
+  std::string name_;  // As its code units' bytes.
+  Start nameStart_;   // The first characters of the name or of what follows "<!", as markup characters.
   size_t attributes_ = 0;
   NameSet names_;
   uint64_t lines_ = 0;

@@ -192,7 +192,7 @@ class DecodedStream final : public GuardedStream {
         rawTaken_ = 0;
         const size_t kept = raw_.size();
         raw_.resize(kept + kReadSize);
-        const XMLSize_t read = bytes_.Read(raw_.data(), kReadSize);
+        const XMLSize_t read = bytes_.Read(raw_.data() + kept, kReadSize);
         raw_.resize(kept + read);
         if (read == 0 && (kept == 0 || stalled_)) break;
         stalled_ = false;

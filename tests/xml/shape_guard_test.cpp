@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include <gmock/gmock.h>
 #include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/util/BinInputStream.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/TransService.hpp>
 
@@ -57,13 +59,45 @@ std::string Recoded(const std::string& text, const char* encoding) {
   return out;
 }
 
-// Both kinds of parser must agree. Gives the failure's number, and its text through `text`.
+// A peer that sends a few bytes at a time, which split characters and code units between reads.
+class TricklingSource final : public xercesc::InputSource {
+ public:
+  explicit TricklingSource(std::string_view bytes) : bytes_(bytes) {}
+
+  xercesc::BinInputStream* makeStream() const override { return new Stream(bytes_); }
+
+ private:
+  class Stream final : public xercesc::BinInputStream {
+   public:
+    explicit Stream(std::string_view bytes) : bytes_(bytes) {}
+    XMLFilePos curPos() const override { return taken_; }
+    const XMLCh* getContentType() const override { return nullptr; }
+    XMLSize_t readBytes(XMLByte* buffer, XMLSize_t capacity) override {
+      const size_t count =
+          bytes_.substr(taken_).copy(reinterpret_cast<char*>(buffer), std::min<XMLSize_t>(capacity, 7));
+      taken_ += count;
+      return count;
+    }
+
+   private:
+    std::string_view bytes_;
+    size_t taken_ = 0;
+  };
+
+  std::string_view bytes_;
+};
+
+// Both kinds of parser must agree, and so must a peer that sends a few bytes at a time. Gives the failure's number,
+// and its text through `text`.
 uint32_t Parse(std::string_view document, std::string& text) {
   Status status;
   Guarded(status, [&] { MakeSaxReader(Namespaces::Off)->parse(*MakeMemorySource(document)); });
   const uint32_t saxNumber = status.Number();
   text = status.AppendedText();
   Guarded(status, [&] { ParseDom(*MakeMemorySource(document), Namespaces::On); });
+  EXPECT_EQ(status.Number(), saxNumber) << status.Describe();
+  EXPECT_EQ(status.AppendedText(), text);
+  Guarded(status, [&] { MakeSaxReader(Namespaces::Off)->parse(TricklingSource(document)); });
   EXPECT_EQ(status.Number(), saxNumber) << status.Describe();
   EXPECT_EQ(status.AppendedText(), text);
   return saxNumber;
@@ -255,6 +289,7 @@ TEST(ShapeGuard, CountsTheCharactersThatTheParserReadsInEveryEncoding) {
     namespaces += u"<b xmlns='urn:" + Utf16(std::to_string(i)) + u"'/>";
   for (const auto& row : encodings) {
     const std::string where = std::string(row.encoding) + " " + row.version;
+    SCOPED_TRACE(where);
     const auto declaration = [&row](const char* encoding) {
       return u"<?xml version=\"" + Utf16(row.version) + u"\" encoding=\"" + Utf16(encoding) + u"\"?>\n";
     };
