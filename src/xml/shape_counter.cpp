@@ -152,11 +152,10 @@ size_t ShapeCounter::SkipUnitRun(std::span<const uint8_t> bytes, size_t at) {
   if (ends == '\0' || form_.lineEndsBeyondAscii) return at;  // Step counts the other line ends.
 #if defined(__SSE2__)
   // The units as lanes of the processor's byte order, which is little-endian.
-  const auto lane = [this](char c) {
-    return form_.bigEndian ? uint32_t{static_cast<uint8_t>(c)} << (8 * (form_.width - 1))
-                           : uint32_t{static_cast<uint8_t>(c)};
-  };
   const bool wide = form_.width == 4;
+  const auto lane = [this, wide](char c) {
+    return uint32_t{static_cast<uint8_t>(c)} << (form_.bigEndian ? (wide ? 24 : 8) : 0);
+  };
   const __m128i end =
       wide ? _mm_set1_epi32(static_cast<int>(lane(ends))) : _mm_set1_epi16(static_cast<short>(lane(ends)));
   const __m128i newline =
