@@ -7,6 +7,7 @@
 
 #include <xercesc/util/XMLChar.hpp>
 #include <xercesc/util/XMLEBCDICTranscoder.hpp>
+#include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 namespace zqxml {
@@ -175,6 +176,13 @@ std::optional<DocumentReading> SenseReading(std::span<const uint8_t> head, bool 
   // bytes are given as they are, it sees the declaration for itself and warns.
   bool contradicted = false;
   if (forced == nullptr && IsDeclaration(line->text) && declared) {
+    // A name that is not one is refused before any transcoder is looked for, and must never reach ICU, which copies
+    // a name of other characters into a buffer too short for it.
+    if (!xercesc::XMLString::isValidEncName(declared->c_str())) {
+      reading.path = DocumentReading::Path::Refused;
+      reading.firstLineBytes = line->bytes;
+      return reading;
+    }
     name = Upper(*declared);
     const std::optional<Encoding> taken = DeclaredEncoding(name, sensed);
     contradicted = !taken;

@@ -243,11 +243,13 @@ xercesc::BinInputStream* GuardedSource::makeStream() const {
   if (reading->path == DocumentReading::Path::Bytes) {
     return new CountedStream(std::move(bytes), std::move(*reading), verdict_);
   }
-  Transcoder transcoder = MakeTranscoder(*reading);
-  if (transcoder) return new DecodedStream(std::move(bytes), std::move(*reading), std::move(transcoder), verdict_);
-  // The parser cannot decode it either, and says so once it is told the encoding or has read the declaration.
-  reading->parserEncoding = forced == nullptr ? u"" : forced;
-  if (forced != nullptr) reading->firstLineBytes = 0;
+  if (reading->path == DocumentReading::Path::Decoded) {
+    Transcoder transcoder = MakeTranscoder(*reading);
+    if (transcoder) return new DecodedStream(std::move(bytes), std::move(*reading), std::move(transcoder), verdict_);
+    // The parser cannot decode it either, and says so once it is told the encoding or has read the declaration.
+    reading->parserEncoding = forced == nullptr ? u"" : forced;
+    if (forced != nullptr) reading->firstLineBytes = 0;
+  }
   return new FirstLineStream(std::move(bytes), std::move(*reading), verdict_);
 }
 

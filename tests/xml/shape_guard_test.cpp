@@ -62,7 +62,7 @@ std::string Recoded(const std::string& text, const char* encoding) {
 // A peer that sends a few bytes at a time, which split characters and code units between reads.
 class TricklingSource final : public xercesc::InputSource {
  public:
-  explicit TricklingSource(std::string_view bytes) : bytes_(bytes) {}
+  explicit TricklingSource(std::string_view bytes) : InputSource(u""), bytes_(bytes) {}  // As a memory source.
 
   xercesc::BinInputStream* makeStream() const override { return new Stream(bytes_); }
 
@@ -360,6 +360,7 @@ TEST(ShapeGuard, ReadsMarkupThatOnlyDecodingShows) {
 TEST(ShapeGuard, LeavesUndecodableDocumentsToTheParser) {
   const std::string cases[] = {
       "<?xml version='1.0' encoding='X-NO-SUCH-ENCODING'?><a/>",
+      "<?xml version='1.0' encoding='UT" + std::string(60, '\xFF') + "F-8'?><a/>",  // No name of an encoding.
       "<?xml version='1.0' encoding='Shift_JIS'?><a>\x81</a>",
   };
   for (const std::string& document : cases) {
