@@ -11,11 +11,13 @@
 #include <map>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/BinInputStream.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include "shapes.h"
@@ -23,6 +25,7 @@
 #include "workloads.h"
 #include "xml/input_source.h"
 #include "xml/parsers.h"
+#include "xml/shape_guard.h"
 
 namespace zqxml::bench {
 namespace {
@@ -51,6 +54,17 @@ void BareDom(std::string_view text, Namespaces namespaces) {
   parser.useScanner(xercesc::XMLUni::fgWFXMLScanner);
   parser.setDoNamespaces(namespaces == Namespaces::On);
   parser.parse(*MakeMemorySource(text));
+}
+
+// What the guard adds to a parse: reads the document through it to the end, as the parser would.
+void GuardAlone(std::string_view text) {
+  const std::unique_ptr<xercesc::InputSource> source = MakeMemorySource(text);
+  const GuardedSource guarded(*source);
+  const std::unique_ptr<xercesc::BinInputStream> stream(guarded.makeStream());
+  std::vector<XMLByte> buffer(48 * 1024);  // As much as the parser asks for at once.
+  while (stream->readBytes(buffer.data(), buffer.size()) != 0) {
+  }
+  guarded.ThrowIfCut();
 }
 
 void AddCase(const std::string& name, const std::function<void()>& work) {
@@ -183,6 +197,7 @@ void Run() {
   AddCase("read version 12", [&] { test::ParsedDefinitions(test::MemoryInput(newer), nullptr); });
 
   AddCase("bare SAX", [&] { BareSax(definitions.Text()); });
+  AddCase("guard", [&] { GuardAlone(definitions.Text()); });
   AddCase("bare DOM of the list", [&] { BareDom(entries.ListReply(), Namespaces::Off); });
   AddCase("bare DOM of the request", [&] { BareDom(entries.MappedDocument(), Namespaces::On); });
   AddCase("list", [&] { definitions.List(); });
@@ -194,6 +209,10 @@ void Run() {
   AddThreadCases("parse", [&] { definitions.Parse(); });
   AddThreadCases("write", [&] { definitions.Write(); });
   for (const ShapeCase& shape : ShapeCases()) AddCase(shape.name, shape.work);
+  const std::string chosenNames = ManyUsesOfNames(NameChoice::Colliding);
+  const std::string randomNames = ManyUsesOfNames(NameChoice::Random);
+  AddCase("list colliding names", [&] { ListAnyway(chosenNames); });
+  AddCase("list random names", [&] { ListAnyway(randomNames); });
   BestTimes times;
   benchmark::RunSpecifiedBenchmarks(&times);
 
@@ -202,6 +221,10 @@ void Run() {
     growth = std::max(growth, times.Ratio(name + " ten times", name));
   }
   double hostile = 0;
+  double decoded = 0;
+  for (const std::string shape : kShapes) {
+    decoded = std::max(decoded, times.Ratio("parse " + shape + " 1 MB in Shift_JIS", "parse ordinary in Shift_JIS"));
+  }
   std::map<std::string, double> doubled;
   for (const std::string reader : kShapeReaders) {
     for (const std::string shape : kShapes) {
@@ -213,6 +236,7 @@ void Run() {
   const std::pair<const char*, double> rows[] = {
       {"parse", times.Ratio("parse", "bare SAX")},
       {"list", times.Ratio("list", "bare SAX")},
+      {"guard", times.Ratio("guard", "bare SAX")},
       {"write", times.Ratio("write", "bare SAX")},
       {"pull", times.Ratio("pull", "bare DOM of the list")},
       {"map", times.Ratio("map", "bare DOM of the request")},
@@ -225,6 +249,9 @@ void Run() {
       {"attributes", doubled["attributes"]},
       {"names", doubled["names"]},
       {"hostile", hostile},
+      {"decoded", decoded},
+      {"decoding", times.Ratio("parse ordinary in Shift_JIS", "parse ordinary")},
+      {"flood", times.Ratio("list colliding names", "list random names")},
   };
   for (const auto& [name, ratio] : rows) std::printf("%s %.2f\n", name, ratio);
 }

@@ -1,9 +1,13 @@
 #include "shapes.h"
 
 #include <memory>
+#include <random>
 
 #include "mapped/records.h"
 #include "structs/owned.h"
+#include "support/checked_calls.h"
+#include "support/definitions.h"
+#include "support/documents.h"
 #include "support/status.h"
 #include "workloads.h"
 #include "zqxml/zqxml.h"
@@ -93,6 +97,35 @@ std::vector<Reader> Readers() {
 
 }  // namespace
 
+std::string ManyUsesOfNames(NameChoice choice) {
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  constexpr size_t kNames = 9990;
+  std::vector<std::string> names;
+  std::mt19937 random(7);
+  for (size_t i = 0; i < kNames; ++i) {
+    std::string name = "nabcdefghijklmno";
+    if (choice == NameChoice::Colliding) {
+      // Only the highest bits of each eight-byte word differ.
+      name[6] = kLetters[i % kLetters.size()];
+      name[7] = kLetters[i / kLetters.size() % kLetters.size()];
+      name[15] = kLetters[i / (kLetters.size() * kLetters.size())];
+    } else {
+      for (size_t at = 1; at < name.size(); ++at) name[at] = kLetters[random() % kLetters.size()];
+    }
+    names.push_back(std::move(name));
+  }
+  std::string text = "<root>";
+  for (size_t use = 0; use < 100000; ++use) text += "<" + names[use % kNames] + "/>";
+  return text + "</root>";
+}
+
+void ListAnyway(const std::string& text) {
+  try {
+    test::ListObjects(test::MemoryInput(text));
+  } catch (const test::CallFailed&) {
+  }
+}
+
 std::vector<ShapeCase> ShapeCases() {
   std::vector<ShapeCase> cases;
   for (const auto& reader : Readers()) {
@@ -101,8 +134,17 @@ std::vector<ShapeCase> ShapeCases() {
       cases.push_back({std::string(reader.name) + " " + name, [=] { read(text); }});
     };
     add("ordinary", reader.ordinary);
+    // The same ASCII bytes declared as Shift_JIS, which the guard decodes before it counts.
+    const std::string shiftJis = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>";
+    const bool declared = reader.ordinary.starts_with("<?xml");
+    if (reader.name == std::string("parse")) {
+      add("ordinary in Shift_JIS", shiftJis + reader.ordinary.substr(declared ? reader.ordinary.find('>') + 1 : 0));
+    }
     for (const char* shape : kShapes) {
       add(std::string(shape) + " 1 MB", reader.before + FullOf(shape) + reader.after);
+      if (reader.name == std::string("parse")) {
+        add(std::string(shape) + " 1 MB in Shift_JIS", shiftJis + reader.before + FullOf(shape) + reader.after);
+      }
       for (const size_t count : {50000, 100000}) {
         add(std::string(shape) + " " + std::to_string(count / 1000) + "k",
             reader.before + Single(shape, count) + reader.after);

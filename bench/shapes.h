@@ -14,7 +14,17 @@ struct ShapeCase {
 
 // For each reader: "READER ordinary" (1 MB), "READER SHAPE 1 MB" at the limits that the library sets, and
 // "READER SHAPE 50k" and "READER SHAPE 100k", where SHAPE is "attributes" (on one element) or "names" (distinct).
+// For "parse", also "parse ordinary in Shift_JIS" and "parse SHAPE 1 MB in Shift_JIS", which are decoded.
 std::vector<ShapeCase> ShapeCases();
+
+enum class NameChoice { Colliding, Random };
+
+// 9,990 distinct names of 16 bytes, used 100,000 times in all (2 MB): names chosen to share a slot in a hash table that
+// is not keyed, or random ones.
+std::string ManyUsesOfNames(NameChoice choice);
+
+// GetListXMLObjects, whatever it gives.
+void ListAnyway(const std::string& text);
 
 inline const char* const kShapeReaders[] = {"parse", "pull", "map"};
 inline const char* const kShapes[] = {"attributes", "names"};

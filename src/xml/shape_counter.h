@@ -1,0 +1,110 @@
+// Follows the markup of a document well enough to count what the shape limits bound.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "xml/name_set.h"
+
+namespace zqxml {
+
+inline constexpr size_t kMaxAttributesPerElement = 256;
+
+// Element, attribute and processing-instruction names and namespace names, each counted once.
+inline constexpr size_t kMaxDistinctNames = 10000;
+
+// How code units make characters, as far as markup goes.
+struct UnitForm {
+  size_t width = 1;  // 1 for an encoding whose bytes below 0x80 are ASCII and occur in no other character.
+  bool bigEndian = false;
+  bool lineEndsBeyondAscii = false;  // NEL and U+2028 end lines, as in XML 1.1; only for a width above 1.
+};
+
+// A well-formed document is counted exactly; anything else the parser refuses on its own. A DOCTYPE is passed over as
+// the parser passes over it. The XML declaration counts as nothing.
+class ShapeCounter {
+ public:
+  explicit ShapeCounter(UnitForm form) : form_(form) {}
+
+  // How many of these bytes the parser may have: all of them unless a limit is passed, which Cut() then describes. A
+  // unit may be split between two calls.
+  size_t Admit(std::span<const uint8_t> bytes);
+
+  const std::string& Cut() const { return cut_; }
+
+ private:
+  // The first few characters of a text.
+  class Start {
+   public:
+    void clear() { size_ = 0; }
+    void Add(char c) {
+      if (size_ < chars_.size()) chars_[size_++] = c;
+    }
+    std::string_view View() const { return {chars_.data(), size_}; }
+
+   private:
+    std::array<char, 8> chars_{};
+    size_t size_ = 0;
+  };
+
+  enum class State {
+    Text,
+    Open,
+    Bang,
+    Comment,
+    CData,
+    Doctype,
+    DoctypeSubset,
+    DoctypeEnd,
+    PiTarget,
+    Pi,
+    EndTag,
+    ElementName,
+    InTag,
+    AttributeName,
+    AfterAttributeName,
+    BeforeValue,
+    Value,
+    SkipTag,
+  };
+
+  size_t CountBytes(std::span<const uint8_t> bytes);
+  size_t CountUnits(std::span<const uint8_t> bytes);
+  char32_t UnitAt(const uint8_t* bytes) const;
+  size_t SkipUnitRun(std::span<const uint8_t> bytes, size_t at);
+  size_t SkipPlainTags(std::span<const uint8_t> bytes, size_t at);
+  size_t SkipRun(std::span<const uint8_t> bytes, size_t at);
+  bool Step(char32_t unit, char c);
+  bool Closes(char c, char first, char second);
+  bool Open(char32_t unit, char c);
+  bool Bang(char c);
+  bool InTag(char32_t unit, char c);
+  bool Extend(char32_t unit, char c);
+  void Extend(std::span<const uint8_t> run);
+  bool Record();
+  bool Record(std::string_view name);
+  bool Stop(std::string what);
+
+  UnitForm form_;
+  std::array<uint8_t, 4> partial_{};
+  size_t partialSize_ = 0;
+
+  State state_ = State::Text;
+  char previous_ = '\0';
+  char beforePrevious_ = '\0';
+  char quote_ = '"';
+  bool isNamespace_ = false;
+  std::string name_;  // As its code units' bytes.
+  Start nameStart_;   // The first characters of the name or of what follows "<!", as markup characters.
+  size_t attributes_ = 0;
+  NameSet names_;
+  uint64_t lines_ = 0;
+  std::string limit_;
+  std::string cut_;
+};
+
+}  // namespace zqxml
