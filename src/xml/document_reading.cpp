@@ -32,21 +32,17 @@ bool IsOneOf(std::u16string_view name, std::initializer_list<const char16_t*> na
   return false;
 }
 
-// Encodings whose bytes below 0x80 are the ASCII characters and occur in no other character, so that markup can be
-// read from the bytes. Any other name is decoded, which is exact whatever it names.
+// Xerces's own decoders whose bytes below 0x80 are the ASCII characters, so that markup can be read from the bytes. Any
+// other name is decoded here, which is exact whatever it names, and leaves the parser no converter of ICU's to make: a
+// converter that it could not make for lack of memory it would report as an encoding that it does not know.
 bool IsAsciiCompatible(std::u16string_view name) {
-  const auto numbered = [name](std::u16string_view prefix, int low, int high) {
-    if (!name.starts_with(prefix)) return false;
-    const std::u16string_view digits = name.substr(prefix.size());
-    int number = 0;
-    for (const char16_t c : digits) {
-      if (c < u'0' || c > u'9' || number > 100) return false;
-      number = number * 10 + (c - u'0');
-    }
-    return !digits.empty() && digits[0] != u'0' && number >= low && number <= high;
-  };
-  return numbered(u"ISO-8859-", 1, 16) || numbered(u"WINDOWS-", 1250, 1258) ||
-         IsOneOf(name, {u"KOI8-R", u"KOI8-U", u"EUC-JP", u"EUC-KR"});
+  return name == XMLUni::fgWin1252EncodingString ||
+         IsOneOf(name, {XMLUni::fgISO88591EncodingString, XMLUni::fgISO88591EncodingString2,
+                        XMLUni::fgISO88591EncodingString3, XMLUni::fgISO88591EncodingString4,
+                        XMLUni::fgISO88591EncodingString5, XMLUni::fgISO88591EncodingString6,
+                        XMLUni::fgISO88591EncodingString7, XMLUni::fgISO88591EncodingString8,
+                        XMLUni::fgISO88591EncodingString9, XMLUni::fgISO88591EncodingString10,
+                        XMLUni::fgISO88591EncodingString11, XMLUni::fgISO88591EncodingString12});
 }
 
 bool IsAscii(Encoding encoding) { return encoding == XMLRecognizer::UTF_8 || encoding == XMLRecognizer::US_ASCII; }

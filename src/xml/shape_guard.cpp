@@ -16,6 +16,7 @@
 
 #include "util/exception.h"
 #include "xml/document_reading.h"
+#include "xml/encoding_names.h"
 #include "xml/transcode.h"
 
 namespace zqxml {
@@ -246,6 +247,7 @@ xercesc::BinInputStream* GuardedSource::makeStream() const {
   if (reading->path == DocumentReading::Path::Decoded) {
     Transcoder transcoder = MakeTranscoder(*reading);
     if (transcoder) return new DecodedStream(std::move(bytes), std::move(*reading), std::move(transcoder), verdict_);
+    ThrowIfTranscoderLackedMemory(reading->restName);
     // The parser cannot decode it either, and says so once it is told the encoding or has read the declaration.
     reading->parserEncoding = forced == nullptr ? u"" : forced;
     if (forced != nullptr) reading->firstLineBytes = 0;

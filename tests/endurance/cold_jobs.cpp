@@ -1,5 +1,7 @@
 #include "endurance/cold_jobs.h"
 
+#include <string_view>
+
 #include "support/checked_calls.h"
 #include "support/definitions.h"
 #include "support/documents.h"
@@ -32,11 +34,15 @@ std::string PasswordCalls(const std::string& mapping, const std::string& input) 
 std::vector<ColdJob> AllColdJobs() {
   const std::string filter = ReadData("writer/filter.xml");
   const auto migrate = [=] { return MigrateDownAndUp(filter); };
-  // ICU loads the converter of an encoding that Xerces does not know itself on its first use.
-  std::string inWindows1252 = filter;
-  inWindows1252.replace(filter.find("UTF-8"), 5, "windows-1252");
+  // ICU loads its table of encoding names and the converter of an encoding that Xerces does not know itself on its
+  // first use: one whose bytes below 0x80 are ASCII, and one that the shape guard decodes.
+  const auto declaredAs = [&](std::string_view encoding) {
+    return std::string(filter).replace(filter.find("UTF-8"), 5, encoding);
+  };
+  const std::string inCyrillic = declaredAs("ISO-8859-5");
+  const std::string inShiftJis = declaredAs("Shift_JIS");
   const std::string allObjects = ReadData("reader/all_objects.xml");
-  const auto rewrite = [=] { return Rewritten(allObjects) + Rewritten(inWindows1252); };
+  const auto rewrite = [=] { return Rewritten(allObjects) + Rewritten(inCyrillic) + Rewritten(inShiftJis); };
   const std::string mapping = ReadData("mapped/order_mapping.xml");
   const std::string input = ReadData("mapped/order_input.xml");
   const auto passwords = [=] { return PasswordCalls(mapping, input); };

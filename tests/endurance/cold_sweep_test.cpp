@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <sys/wait.h>
+#include <unicode/ucnv.h>
 #include <unistd.h>
 
 #include <array>
@@ -52,14 +53,15 @@ uint64_t Setting(const char* name, uint64_t fallback) {
   return text != nullptr ? std::strtoull(text, nullptr, 10) : fallback;
 }
 
-// How a child ended: the first nine are its own exit statuses. Only the first two may occur, and the next five only
+// How a child ended: the first ten are its own exit statuses. Only the first two may occur, and the next six only
 // in the set-up of the libraries, where the README names them.
 enum class Outcome {
   kRightResult = 10,
   kLackOfMemory,
   kCrashedInIcu,
   kHungInIcu,
-  kXercesHalfWay,  // Xerces could not finish its set-up and so cannot start again.
+  kXercesHalfWay,   // Xerces could not finish its set-up and so cannot start again.
+  kIcuStaysFailed,  // ICU keeps refusing its table of encoding names.
   kCrashedInOpenSsl,
   kOpenSslStaysFailed,  // OpenSSL keeps refusing what its set-up should have made.
   kWrongResult,         // Another text, or a status other than a lack of memory.
@@ -76,6 +78,7 @@ const std::map<Outcome, const char*> kOutcomeNames = {
     {Outcome::kCrashedInIcu, "crashed inside ICU"},
     {Outcome::kHungInIcu, "hung inside ICU"},
     {Outcome::kXercesHalfWay, "Xerces stopped half way"},
+    {Outcome::kIcuStaysFailed, "ICU stays failed"},
     {Outcome::kCrashedInOpenSsl, "crashed inside OpenSSL"},
     {Outcome::kOpenSslStaysFailed, "OpenSSL stays failed"},
     {Outcome::kWrongResult, "wrong result"},
@@ -143,6 +146,13 @@ bool IsLackOfMemory(uint32_t number) {
   // lacked memory.
   return number == ZQ_MSG_NO_MEMORY || number == ZQ_MSG_NO_MEMORY_FOR_DECODING || number == ZQ_MSG_ENCRYPTION_FAILED ||
          number == 0;
+}
+
+// With memory back: whether ICU itself still refuses its table of encoding names.
+bool IcuStaysFailed() {
+  UErrorCode error = U_ZERO_ERROR;
+  ucnv_countAliases("UTF-8", &error);
+  return U_FAILURE(error);
 }
 
 // What a call that OpenSSL fails gives: OpenSSL may say that it lacks memory when an earlier lack made it fail for
@@ -262,9 +272,10 @@ Baseline Measure(const ColdJob& job) {
     }
     if (job.after() != baseline.after) outcome = Outcome::kNotRecovered;
   } catch (const CallFailed& refusal) {
-    outcome = IsHalfWay(refusal)                                      ? Outcome::kXercesHalfWay
-              : IsFromOpenSsl(refusal.number) && OpenSslStaysFailed() ? Outcome::kOpenSslStaysFailed
-                                                                      : Outcome::kNotRecovered;
+    outcome = IsHalfWay(refusal)                                       ? Outcome::kXercesHalfWay
+              : IsFromOpenSsl(refusal.number) && OpenSslStaysFailed()  ? Outcome::kOpenSslStaysFailed
+              : refusal.number == ZQ_MSG_NO_MEMORY && IcuStaysFailed() ? Outcome::kIcuStaysFailed
+                                                                       : Outcome::kNotRecovered;
     if (outcome == Outcome::kNotRecovered)
       std::fprintf(stderr, "point %llu, once memory was back: %s\n", (unsigned long long)index, refusal.what());
   } catch (const std::exception& failure) {
@@ -311,8 +322,8 @@ TEST_P(ColdAllocationSweep, GivesTheRightResultOrReportsLackOfMemoryAndRecovers)
   for (const auto& [outcome, at] : points) {
     if (outcome == Outcome::kRightResult || outcome == Outcome::kLackOfMemory) continue;
     const bool named = outcome == Outcome::kCrashedInIcu || outcome == Outcome::kHungInIcu ||
-                       outcome == Outcome::kXercesHalfWay || outcome == Outcome::kCrashedInOpenSsl ||
-                       outcome == Outcome::kOpenSslStaysFailed;
+                       outcome == Outcome::kXercesHalfWay || outcome == Outcome::kIcuStaysFailed ||
+                       outcome == Outcome::kCrashedInOpenSsl || outcome == Outcome::kOpenSslStaysFailed;
     if (named && sweep.job.startsLibraries) continue;
     std::string list;
     for (size_t shown = 0; shown < at.size() && shown < 20; ++shown) list += " " + std::to_string(at[shown]);
