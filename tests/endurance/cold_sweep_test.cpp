@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +26,7 @@
 
 #include "endurance/cold_jobs.h"
 #include "endurance/process_allocations.h"
+#include "endurance/sweep_surroundings.h"
 #include "support/checked_calls.h"
 
 // Xerces leaks what its constructors had made when one of their allocations fails, and the children end without
@@ -38,12 +38,7 @@ namespace zqxml::test {
 namespace {
 
 class Surroundings : public testing::Environment {
-  void SetUp() override {
-    setenv("TZ", "UTC0", 1);
-    tzset();
-    setenv("LC_ALL", "C", 1);
-    setenv("ZQCRYPTOKEYS", ZQXML_TEST_DATA "/crypt/keys.txt", 1);
-  }
+  void SetUp() override { SetSweepSurroundings(); }
 };
 
 const testing::Environment* const kSurroundings = testing::AddGlobalTestEnvironment(new Surroundings);

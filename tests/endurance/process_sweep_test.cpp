@@ -1,11 +1,9 @@
 // A program of its own, as it takes the place of the allocator for every library in the process.
-#include <cstdlib>
-#include <ctime>
-
 #include <gmock/gmock.h>
 
 #include "endurance/process_allocations.h"
 #include "endurance/sweep.h"
+#include "endurance/sweep_surroundings.h"
 #include "zqxml/library.h"
 
 // Xerces leaks what its constructors and its scanner's set-up had made when one of their allocations fails. That is
@@ -18,10 +16,7 @@ namespace {
 
 class Surroundings : public testing::Environment {
   void SetUp() override {
-    setenv("TZ", "UTC0", 1);
-    tzset();
-    setenv("LC_ALL", "C", 1);
-    setenv("ZQCRYPTOKEYS", ZQXML_TEST_DATA "/crypt/keys.txt", 1);
+    SetSweepSurroundings();
     Check(InitXMLParser);
   }
 };
