@@ -29,10 +29,6 @@ struct DesKey {
 
 enum class Direction { Decrypt = 0, Encrypt = 1 };
 
-void CheckOpenSsl(bool succeeded) {
-  if (!succeeded) ErrorQueueGuard::Throw(Message::EncryptionFailed);
-}
-
 // One DES-CBC pass with PKCS#7 padding; nothing when the input's length or padding is wrong.
 std::optional<CryptBuffer> RunDesCbc(Direction direction, const DesKey& des, ByteView input) {
   if (input.size() > INT_MAX - kDesSize) throw ZQXMLException(Message::CryptBadLength);
@@ -43,8 +39,8 @@ std::optional<CryptBuffer> RunDesCbc(Direction direction, const DesKey& des, Byt
   const EVP_CIPHER* const cipher = Algorithms().tripleDesCbc.get();
   const ErrorQueueGuard errors;
   const std::unique_ptr<EVP_CIPHER_CTX, FreedWith<&EVP_CIPHER_CTX_free>> context(EVP_CIPHER_CTX_new());
-  CheckOpenSsl(context && EVP_CipherInit_ex2(context.get(), cipher, tripleKey.data(), des.iv.data(),
-                                             static_cast<int>(direction), nullptr) == 1);
+  ErrorQueueGuard::Check(context && EVP_CipherInit_ex2(context.get(), cipher, tripleKey.data(), des.iv.data(),
+                                                       static_cast<int>(direction), nullptr) == 1);
 
   CryptBuffer output(input.size() + kDesSize);
   int head = 0;
@@ -82,9 +78,10 @@ CryptBuffer PublicKeyDecrypt(const CryptKeyInfo& key, ByteView data) {
       OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest.data(), 0), OSSL_PARAM_construct_end()};
   CryptBuffer mac(kMd5Size);
   size_t size = 0;
-  CheckOpenSsl(context && EVP_MAC_init(context.get(), key.macKey.data(), key.macKey.size(), parameters.data()) == 1 &&
-               EVP_MAC_update(context.get(), data.data(), data.size()) == 1 &&
-               EVP_MAC_final(context.get(), mac.data(), &size, mac.size()) == 1 && size == kMd5Size);
+  ErrorQueueGuard::Check(context &&
+                         EVP_MAC_init(context.get(), key.macKey.data(), key.macKey.size(), parameters.data()) == 1 &&
+                         EVP_MAC_update(context.get(), data.data(), data.size()) == 1 &&
+                         EVP_MAC_final(context.get(), mac.data(), &size, mac.size()) == 1 && size == kMd5Size);
   return mac;
 }
 
@@ -159,7 +156,7 @@ CryptBuffer Md5Digest(ByteView data) {
   const EVP_MD* const md5 = Algorithms().md5.get();
   const ErrorQueueGuard errors;
   CryptBuffer digest(kMd5Size);
-  CheckOpenSsl(EVP_Digest(data.data(), data.size(), digest.data(), nullptr, md5, nullptr) == 1);
+  ErrorQueueGuard::Check(EVP_Digest(data.data(), data.size(), digest.data(), nullptr, md5, nullptr) == 1);
   return digest;
 }
 

@@ -23,6 +23,11 @@ class ErrorQueueGuard {
     if (last != 0 && ERR_GET_REASON(last) == ERR_R_MALLOC_FAILURE) throw std::bad_alloc();
   }
 
+  // For an OpenSSL call that tells whether it succeeded.
+  static void Check(bool succeeded) {
+    if (!succeeded) Throw(Message::EncryptionFailed);
+  }
+
   [[noreturn]] static void Throw(Message failure) {
     ThrowIfOutOfMemory();
     throw ZQXMLException(failure);

@@ -12,7 +12,6 @@
 #include <openssl/rand.h>
 
 #include "crypt/error_queue.h"
-#include "util/exception.h"
 #include "util/unload.h"
 
 namespace zqxml {
@@ -20,10 +19,6 @@ namespace {
 
 std::mutex preparing;
 std::atomic<const CryptoAlgorithms*> prepared = nullptr;
-
-void Check(bool succeeded) {
-  if (!succeeded) ErrorQueueGuard::Throw(Message::EncryptionFailed);
-}
 
 // What tells this process and this moment from others. The generator hashes what it is given, so no mixing is needed.
 std::array<uint64_t, 5> GatherSeedBytes() {
@@ -38,21 +33,23 @@ std::array<uint64_t, 5> GatherSeedBytes() {
 // additional input, which counts as no entropy: OpenSSL's own seeding stays in charge.
 void PrepareRandomPool() {
   EVP_RAND_CTX* const primary = RAND_get0_primary(nullptr);
-  Check(primary != nullptr);
+  ErrorQueueGuard::Check(primary != nullptr);
   const auto seed = GatherSeedBytes();
-  Check(EVP_RAND_reseed(primary, 0, nullptr, 0, reinterpret_cast<const unsigned char*>(seed.data()), sizeof seed) == 1);
+  ErrorQueueGuard::Check(
+      EVP_RAND_reseed(primary, 0, nullptr, 0, reinterpret_cast<const unsigned char*>(seed.data()), sizeof seed) == 1);
 }
 
 std::unique_ptr<const CryptoAlgorithms> FetchAlgorithms() {
   // The first fetch would load the configuration; doing it here keeps that out of later calls too. Once OpenSSL has
   // failed to make its default context, every later use of it would crash on the context's missing lock.
-  Check(OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr) == 1 && OSSL_LIB_CTX_get0_global_default() != nullptr);
+  ErrorQueueGuard::Check(OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr) == 1 &&
+                         OSSL_LIB_CTX_get0_global_default() != nullptr);
   auto algorithms = std::make_unique<CryptoAlgorithms>();
   // Single DES would need the legacy provider loaded into the host. Triple DES under one key gives the same bytes.
   algorithms->tripleDesCbc.reset(EVP_CIPHER_fetch(nullptr, "DES-EDE3-CBC", nullptr));
   algorithms->md5.reset(EVP_MD_fetch(nullptr, "MD5", nullptr));
   algorithms->hmac.reset(EVP_MAC_fetch(nullptr, "HMAC", nullptr));
-  Check(algorithms->tripleDesCbc && algorithms->md5 && algorithms->hmac);
+  ErrorQueueGuard::Check(algorithms->tripleDesCbc && algorithms->md5 && algorithms->hmac);
   return algorithms;
 }
 

@@ -32,7 +32,8 @@ struct DocumentReading {
   size_t firstLineBytes = 0;
   std::u16string firstLine;
 
-  // Where the rest is decoded: the encoding that the transcoder is made for, by name where it is none of Xerces's own.
+  // Where the rest is decoded: the encoding that the transcoder is made for, by name (in upper case, as Xerces finds
+  // its own transcoders) where it is none of Xerces's own.
   xercesc::XMLRecognizer::Encodings restEncoding = xercesc::XMLRecognizer::OtherEncoding;
   std::u16string restName;
 };

@@ -3,8 +3,8 @@
 
 namespace zqxml {
 
-// Starts them on the first call, from whichever thread. If that fails, this and every later call throws the same
-// Message::NotInitialised.
+// Starts them on the first call that succeeds, from whichever thread. A call that fails throws std::bad_alloc, or
+// Message::NotInitialised for another cause, keeps nothing of what it began, and the next call tries again.
 void InitialiseXmlLibraries();
 
 // Throws Message::NotInitialised unless they are running. Whatever makes a parser or a tree calls this first.

@@ -149,12 +149,8 @@ Transcoder MakeTranscoder(const DocumentReading& reading) {
     return Transcoder(
         xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(reading.restEncoding, result, kDecodedUnits));
   }
-  std::u16string name = reading.restName;  // Xerces finds its own transcoders by the upper-case name.
-  for (char16_t& c : name) {
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-  }
   return Transcoder(
-      xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(name.c_str(), result, kDecodedUnits));
+      xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(reading.restName.c_str(), result, kDecodedUnits));
 }
 
 // Decodes the document with the parser's own transcoder, counts the characters and gives them to the parser as UTF-16,
