@@ -11,9 +11,7 @@
 #include <utility>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/framework/URLInputSource.hpp>
 #include <xercesc/util/BinInputStream.hpp>
-#include <xercesc/util/XMLURL.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include "util/exception.h"
@@ -21,7 +19,6 @@
 #include "util/numbers.h"
 #include "xml/remote_source.h"
 #include "xml/runtime.h"
-#include "xml/transcode.h"
 
 namespace zqxml {
 
@@ -107,19 +104,20 @@ class FileStream final : public xercesc::BinInputStream {
 
 namespace {
 
-// Xerces's own file source recodes and normalises the path; this one opens exactly what the caller named, when the
-// parser asks for it.
+// Xerces's own file source recodes and normalises the path; this one opens exactly the path given, when the parser
+// asks for it.
 class FileSource final : public xercesc::InputSource {
  public:
-  explicit FileSource(const char* path) : InputSource(WithoutCredentials(path).c_str()), path_(path) {}
+  FileSource(std::string path, std::string_view name)
+      : InputSource(WithoutCredentials(name).c_str()), path_(std::move(path)) {}
 
   xercesc::BinInputStream* makeStream() const override {
-    auto stream = std::make_unique<FileStream>(path_);
+    auto stream = std::make_unique<FileStream>(path_.c_str());
     return stream->IsOpen() ? stream.release() : nullptr;
   }
 
  private:
-  const char* path_;
+  std::string path_;
 };
 
 // A file that is open already can be read only once.
@@ -134,14 +132,13 @@ class OpenFileSource final : public xercesc::InputSource {
   mutable std::unique_ptr<FileStream> stream_;
 };
 
-// Like any system id, a name that is no absolute URL is a file. Xerces puts a file URL into its messages, and has no
-// use for credentials there.
+// Like any system id, a name that does not look like a URL is a file. Every other name is a URL as curl parses it, and
+// is read as a file only when it is a file URL.
 std::unique_ptr<xercesc::InputSource> MakeUrlSource(const char* name) {
-  xercesc::XMLURL url;
-  if (!xercesc::XMLURL::parse(ToUtf16(WithoutCredentials(name)).c_str(), url) || url.isRelative())
-    return std::make_unique<FileSource>(name);
-  if (url.getProtocol() == xercesc::XMLURL::File) return std::make_unique<xercesc::URLInputSource>(url);
-  return MakeRemoteSource(name);
+  if (!LooksLikeUrl(name)) return std::make_unique<FileSource>(name, name);
+  Url url(name);
+  if (const auto& path = url.FilePath()) return std::make_unique<FileSource>(*path, name);
+  return MakeRemoteSource(std::move(url));
 }
 
 ZQXMLException CannotOpen(const char* fileName) {
@@ -155,6 +152,8 @@ const ZQXMLInputDoc& Checked(const ZQXMLInputDoc* document) {
     throw ZQXMLException(Message::BadDocumentKind, FormatUnsigned(document->docType));
   }
   if (document->text == nullptr) throw ZQXMLException(Message::XmlFailure);
+  // Opened as a file, a URL would be read from some folder below the working directory.
+  if (document->docType == ZQ_DOC_FILE && LooksLikeUrl(document->fileName)) throw CannotOpen(document->fileName);
   return *document;
 }
 
@@ -178,7 +177,7 @@ std::unique_ptr<xercesc::InputSource> MakeMemorySource(std::u16string_view text)
 std::unique_ptr<xercesc::InputSource> MakeInputSource(const ZQXMLInputDoc* document) {
   const ZQXMLInputDoc& checked = Checked(document);
   if (checked.docType == ZQ_DOC_MEMORY) return MakeMemorySource(checked.text);
-  if (checked.docType == ZQ_DOC_FILE) return std::make_unique<FileSource>(checked.fileName);
+  if (checked.docType == ZQ_DOC_FILE) return std::make_unique<FileSource>(checked.fileName, checked.fileName);
   return MakeUrlSource(checked.url);
 }
 

@@ -1,7 +1,10 @@
 #include "xml/remote_source.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <new>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -40,8 +43,13 @@ void Check(CURLMcode result) {
   if (result != CURLM_OK) throw ZQXMLException(Message::XmlFailure, curl_multi_strerror(result));
 }
 
+ZQXMLException CannotOpen(const std::string& shown, std::string_view reason) {
+  return ZQXMLException(Message::CannotOpenInput, shown + " (" + std::string(reason) + ")");
+}
+
 // Counts from the time that the request can be sent, and again from each byte that arrives, in the headers or in the
-// body. Until then the connect limit holds.
+// body. Until then the connect limit holds. A request may be ready at the first look, so the count starts with the
+// watch.
 class SilenceWatch {
  public:
   // Throws Message::XmlFailure, in the words of a timeout, once nothing has arrived for too long.
@@ -64,14 +72,15 @@ class SilenceWatch {
 
  private:
   std::pair<curl_off_t, long> arrived_;
-  std::chrono::steady_clock::time_point lastArrival_;
+  std::chrono::steady_clock::time_point lastArrival_ = std::chrono::steady_clock::now();
 };
 
 class RemoteStream final : public xercesc::BinInputStream {
  public:
-  explicit RemoteStream(const std::string& url) {
-    if (!request_ || !driver_) throw std::bad_alloc();
-    Set(CURLOPT_URL, url.c_str());
+  explicit RemoteStream(const Url& url) : url_(curl_url_dup(url.Parsed())) {
+    if (!request_ || !driver_ || !url_) throw std::bad_alloc();
+    Set(CURLOPT_CURLU, url_.get());
+    AllowOnlyFetchedProtocols();
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMaxRedirections);
     Set(CURLOPT_FAILONERROR, 1L);
@@ -118,6 +127,18 @@ class RemoteStream final : public xercesc::BinInputStream {
     Check(curl_easy_setopt(request_.get(), option, value));
   }
 
+  // For the first request and every redirection, so that a server can lead it neither to a file nor elsewhere.
+  void AllowOnlyFetchedProtocols() {
+#if LIBCURL_VERSION_NUM >= 0x075500
+    Set(CURLOPT_PROTOCOLS_STR, "http,https,ftp");
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp");
+#else
+    constexpr long kFetched = CURLPROTO_HTTP | CURLPROTO_HTTPS | CURLPROTO_FTP;
+    Set(CURLOPT_PROTOCOLS, kFetched);
+    Set(CURLOPT_REDIR_PROTOCOLS, kFetched);
+#endif
+  }
+
   void Advance() {
     int count = 0;
     Check(curl_multi_poll(driver_.get(), nullptr, 0, kPollMilliseconds, nullptr));
@@ -129,6 +150,7 @@ class RemoteStream final : public xercesc::BinInputStream {
 
   std::unique_ptr<CURL, CurlDeleter> request_{curl_easy_init()};
   std::unique_ptr<CURLM, CurlMultiDeleter> driver_{curl_multi_init()};
+  std::unique_ptr<CURLU, Url::Deleter> url_;  // The request's own copy.
   std::string received_;
   XMLFilePos position_ = 0;
   bool isRunning_ = true;
@@ -138,7 +160,7 @@ class RemoteStream final : public xercesc::BinInputStream {
 
 class RemoteSource final : public xercesc::InputSource {
  public:
-  explicit RemoteSource(std::string url) : InputSource(WithoutCredentials(url).c_str()), url_(std::move(url)) {}
+  explicit RemoteSource(Url url) : InputSource(url.Shown().c_str()), url_(std::move(url)) {}
 
   // Xerces leaks when its first read throws, and wants the XML declaration from that one, so it is made here.
   xercesc::BinInputStream* makeStream() const override {
@@ -147,35 +169,116 @@ class RemoteSource final : public xercesc::InputSource {
       stream->Await(kFirstReadSize);
     } catch (const ZQXMLException& failure) {
       if (stream->HasReceived()) throw;  // A document cut short.
-      throw ZQXMLException(Message::CannotOpenInput, WithoutCredentials(url_) + " (" + failure.what() + ")");
+      throw CannotOpen(url_.Shown(), failure.what());
     }
     return stream.release();
   }
 
  private:
-  std::string url_;
+  Url url_;
+};
+
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr std::string_view kSchemeCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-.";
+constexpr std::string_view kSlashes = "/\\";
+
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7F'; }
+
+// Where the ":" after a scheme that starts at from ends, or kNowhere.
+size_t SchemeEnd(std::string_view name, size_t from) {
+  if (from >= name.size() || kLetters.find(name[from]) == kNowhere) return kNowhere;
+  const size_t colon = name.find_first_not_of(kSchemeCharacters, from);
+  return colon != kNowhere && name[colon] == ':' ? colon + 1 : kNowhere;
+}
+
+// Where a name's scheme, ":" and the slashes or backslashes after them end, past any blanks before them; 0 when it
+// has none of them.
+size_t UrlPrefixEnd(std::string_view name) {
+  const size_t start = std::ranges::find_if_not(name, IsBlankOrControl) - name.begin();
+  const size_t end = SchemeEnd(name, start);
+  if (end == kNowhere || end == name.size() || kSlashes.find(name[end]) == kNowhere) return 0;
+  return std::min(name.find_first_not_of(kSlashes, end), name.size());
+}
+
+// The length of the character with the hexadecimal code at at, written as itself or percent-encoded any number of
+// times ("%40", "%2540", ...), or 0.
+size_t CharacterLength(std::string_view text, size_t at, char character, std::string_view code) {
+  if (text[at] == character) return 1;
+  if (text[at] != '%') return 0;
+  size_t end = at + 1;
+  while (text.substr(end).starts_with("25")) end += 2;
+  const std::string_view digits = text.substr(end, 2);
+  const auto same = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(b); };
+  return std::ranges::equal(digits, code, same) ? end + 2 - at : 0;
+}
+
+// In the words that curl uses for any malformed URL when it fetches one.
+ZQXMLException Malformed(const std::string& shown) {
+  return CannotOpen(shown, curl_easy_strerror(CURLE_URL_MALFORMAT));
+}
+
+void ThrowIfFailed(CURLUcode result, const std::string& shown) {
+  if (result == CURLUE_OUT_OF_MEMORY) throw std::bad_alloc();
+  if (result != CURLUE_OK) throw Malformed(shown);
+}
+
+// A text of curl's, which frees it.
+struct CurlText {
+  CurlText() = default;
+  CurlText(const CurlText&) = delete;
+  CurlText& operator=(const CurlText&) = delete;
+  ~CurlText() { curl_free(text); }
+
+  char* text = nullptr;
 };
 
 }  // namespace
 
-std::unique_ptr<xercesc::InputSource> MakeRemoteSource(std::string url) {
+bool LooksLikeUrl(std::string_view name) { return UrlPrefixEnd(name) != 0; }
+
+Url::Url(const std::string& name) : shown_(WithoutCredentials(name)), parsed_(curl_url()) {
+  if (!parsed_) throw std::bad_alloc();
+  // Curl takes unknown schemes too, and so says the same of them all.
+  ThrowIfFailed(curl_url_set(parsed_.get(), CURLUPART_URL, name.c_str(), CURLU_NON_SUPPORT_SCHEME), shown_);
+  // Curl is lenient about the slashes, and would fetch "http:/host/d.xml".
+  const size_t schemeEnd = SchemeEnd(name, 0);
+  if (schemeEnd == kNowhere || !std::string_view(name).substr(schemeEnd).starts_with("//")) throw Malformed(shown_);
+  CurlText scheme;  // In lower case.
+  ThrowIfFailed(curl_url_get(parsed_.get(), CURLUPART_SCHEME, &scheme.text, 0), shown_);
+  const std::string_view kind = scheme.text;
+  if (kind == "file") {
+    CurlText path;  // Curl refuses a file URL on another host, and an encoded control character.
+    ThrowIfFailed(curl_url_get(parsed_.get(), CURLUPART_PATH, &path.text, CURLU_URLDECODE), shown_);
+    filePath_ = path.text;
+  } else if (kind != "http" && kind != "https" && kind != "ftp") {
+    throw CannotOpen(shown_, curl_easy_strerror(CURLE_UNSUPPORTED_PROTOCOL));
+  }
+}
+
+Url::Url(Url&&) noexcept = default;
+Url::~Url() = default;
+
+void Url::Deleter::operator()(Curl_URL* parsed) const { curl_url_cleanup(parsed); }
+
+std::unique_ptr<xercesc::InputSource> MakeRemoteSource(Url url) {
   return std::make_unique<RemoteSource>(std::move(url));
 }
 
-// scheme "://" [user [":" password] "@"] host [":" port] ["/" path] ["?" query] ["#" fragment]
+// A password can hide in a name of any shape: after one slash or a backslash, behind blanks, escaped, or with a "/"
+// in it that ends the host for a parser. So rather than parse the name, this leaves out all that might be one.
 std::string WithoutCredentials(std::string_view name) {
-  constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-  constexpr std::string_view kSchemeCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-.";
-  constexpr std::string_view kSeparator = "://";
-  const size_t schemeEnd = name.find_first_not_of(kSchemeCharacters);
-  if (name.empty() || kLetters.find(name[0]) == kNowhere || schemeEnd == kNowhere ||
-      !name.substr(schemeEnd).starts_with(kSeparator)) {
-    return std::string(name);
+  size_t firstColon = kNowhere;
+  size_t lastAt = kNowhere;
+  size_t credentialsEnd = 0;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (firstColon == kNowhere && CharacterLength(name, i, ':', "3a") != 0) firstColon = i;
+    if (const size_t length = CharacterLength(name, i, '@', "40"); length != 0) {
+      lastAt = i;
+      credentialsEnd = i + length;
+    }
   }
-  const size_t authority = schemeEnd + kSeparator.size();
-  const size_t credentialsEnd = name.substr(authority, name.find_first_of("/?#", authority) - authority).rfind('@');
-  if (credentialsEnd == kNowhere) return std::string(name);
-  return std::string(name.substr(0, authority)).append(name.substr(authority + credentialsEnd + 1));
+  if (lastAt == kNowhere || firstColon > lastAt) return std::string(name);
+  return std::string(name.substr(0, UrlPrefixEnd(name))).append(name.substr(credentialsEnd));
 }
 
 }  // namespace zqxml

@@ -1,7 +1,5 @@
 // Where documents come from, their versions and encodings, and the life of handles and streams.
 #include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,87 +15,13 @@
 #include "reader/parsed.h"
 #include "reader/show.h"
 #include "support/failures.h"
+#include "support/loopback_server.h"
 #include "support/surroundings.h"
-#include "xml/remote_source.h"
 
 namespace zqxml::test {
 namespace {
 
-using testing::AnyOf;
 using testing::HasSubstr;
-using testing::Not;
-
-// Answers one HTTP request on the loopback interface: sends the parts of its reply, pausing after each, and closes the
-// connection, or else holds it open and falls silent until the client leaves.
-class OneShotServer {
- public:
-  struct Part {
-    std::string bytes;
-    std::chrono::milliseconds pause{};
-  };
-
-  explicit OneShotServer(const std::string& reply) : OneShotServer({{reply}}, false) {}
-
-  OneShotServer(std::vector<Part> parts, bool fallsSilent) {
-    sockaddr_in address = {.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof address;
-    EXPECT_TRUE(bind(listener_, generic, size) == 0 && listen(listener_, 1) == 0 &&
-                getsockname(listener_, generic, &size) == 0);
-    port_ = ntohs(address.sin_port);
-    url_ = Url();
-    thread_ = std::thread([this, parts = std::move(parts), fallsSilent] { Answer(parts, fallsSilent); });
-  }
-
-  ~OneShotServer() {
-    shutdown(listener_, SHUT_RDWR);
-    if (thread_.joinable()) thread_.join();
-    close(listener_);
-  }
-
-  std::string Url(const std::string& credentials = "") const {
-    return "http://" + credentials + "127.0.0.1:" + Show(port_) + "/objects.xml";
-  }
-
-  ZQXMLInputDoc Input() const { return {.docType = ZQ_DOC_URL, .url = url_.c_str()}; }
-
-  // Once the client has gone.
-  std::string Request() {
-    thread_.join();
-    return request_;
-  }
-
- private:
-  void Answer(const std::vector<Part>& parts, bool fallsSilent) {
-    const int connection = accept(listener_, nullptr, nullptr);
-    if (connection < 0) return;
-    for (char c = 0; !request_.ends_with("\r\n\r\n") && read(connection, &c, 1) == 1;) request_ += c;
-    for (const Part& part : parts) {
-      send(connection, part.bytes.data(), part.bytes.size(), MSG_NOSIGNAL);
-      std::this_thread::sleep_for(part.pause);
-    }
-    for (char c = 0; fallsSilent && read(connection, &c, 1) == 1;) {
-    }
-    close(connection);
-  }
-
-  int listener_ = socket(AF_INET, SOCK_STREAM, 0);
-  uint16_t port_ = 0;
-  std::string url_;
-  std::string request_;
-  std::thread thread_;
-};
-
-// A port on the loopback interface where nobody listens.
-uint16_t ClosedPort() {
-  const int probe = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address = {.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  auto* generic = reinterpret_cast<sockaddr*>(&address);
-  socklen_t size = sizeof address;
-  EXPECT_TRUE(bind(probe, generic, size) == 0 && getsockname(probe, generic, &size) == 0);
-  close(probe);
-  return ntohs(address.sin_port);
-}
 
 ZQXMLInputDoc FileInput(const std::string& path) { return {.docType = ZQ_DOC_FILE, .fileName = path.c_str()}; }
 
@@ -119,79 +43,6 @@ TEST(Documents, ComeFromFilesAndUrlsAsFromMemory) {
   EXPECT_THAT(parsed.status.AppendedText(), HasSubstr("/objects.xml (HTTP response code said error)"));
   EXPECT_EQ(parsed.Parse(OneShotServer(ok + ReadData("reader/version_7.xml")).Input()), ZQ_MSG_ELEMENT_NOT_ALLOWED)
       << "a URL is not migrated";
-}
-
-TEST(Documents, FromAServerThatFallsSilentAreGivenUp) {
-  if (!InChildProcess({"no_proxy=127.0.0.1"})) return;
-  using std::chrono::seconds;
-  const std::string head = "HTTP/1.0 200 OK\r\n\r\n";
-  const std::string start = "<root><image/>";
-  const std::string more = Repeat("<image/>", 2000);
-  const struct {
-    std::vector<OneShotServer::Part> parts;
-    seconds lastByte;
-    uint32_t number;
-  } cases[] = {
-      {{}, seconds(0), ZQ_MSG_CANNOT_OPEN_INPUT},  // The request is read, and never answered.
-      {{{head + start}}, seconds(0), ZQ_MSG_XML_FAILURE},
-      {{{head + start + more, seconds(3)}, {more}}, seconds(3), ZQ_MSG_XML_FAILURE},
-  };
-  std::vector<std::thread> clients;
-  for (const auto& peer : cases) {
-    clients.emplace_back([&peer] {
-      OneShotServer server(peer.parts, true);
-      const auto begin = std::chrono::steady_clock::now();
-      Parsed parsed;
-      EXPECT_EQ(parsed.Parse(server.Input()), peer.number);
-      const auto waited = std::chrono::steady_clock::now() - begin;
-      const std::string reason = "Timeout was reached";
-      EXPECT_EQ(parsed.status.AppendedText(),
-                peer.number == ZQ_MSG_CANNOT_OPEN_INPUT ? server.Url() + " (" + reason + ")" : reason);
-      EXPECT_GE(waited, peer.lastByte + kSilenceLimit);
-      EXPECT_LT(waited, peer.lastByte + kSilenceLimit + seconds(2)) << peer.parts.size() << " parts";
-    });
-  }
-  for (std::thread& client : clients) client.join();
-}
-
-TEST(Documents, LeaveCredentialsOutOfTheirStatus) {
-  if (!InChildProcess({"no_proxy=127.0.0.1"})) return;
-  const std::string closed = "127.0.0.1:" + Show(ClosedPort());
-  // Each name stands in the text without the "user:secret@" that follows its scheme.
-  const struct {
-    uint32_t docType;
-    std::string name;
-    uint32_t number;
-    std::string text;
-  } cases[] = {
-      {ZQ_DOC_URL, "http://" + closed + "/d.xml", ZQ_MSG_CANNOT_OPEN_INPUT, "%s (Couldn't connect to server)"},
-      {ZQ_DOC_URL, "ftp://" + closed + "/d.xml", ZQ_MSG_CANNOT_OPEN_INPUT, "%s (Couldn't connect to server)"},
-      {ZQ_DOC_URL, "http://127.0.0.1:99999/d.xml", ZQ_MSG_CANNOT_OPEN_INPUT,
-       "%s (URL using bad/illegal format or missing URL)"},
-      {ZQ_DOC_URL, "file://localhost/no/such.xml", ZQ_MSG_XML_FAILURE,
-       "unable to open primary document entity '%s', line: 0, column: 0"},
-      {ZQ_DOC_URL, "file://elsewhere/no/such.xml", ZQ_MSG_XML_FAILURE,
-       "internal error in NetAccessor, line: 0, column: 0"},
-      {ZQ_DOC_FILE, "http://host/d.xml", ZQ_MSG_CANNOT_OPEN_INPUT, "%s"},
-  };
-  Parsed parsed;
-  for (const auto& [docType, name, number, text] : cases) {
-    std::string withCredentials = name;
-    withCredentials.insert(name.find("://") + 3, "user:secret@");
-    const ZQXMLInputDoc in = {.docType = docType, .url = withCredentials.c_str()};
-    EXPECT_EQ(parsed.Parse(in), number) << name;
-    std::string expected = text;
-    if (const size_t mark = expected.find("%s"); mark != std::string::npos) expected.replace(mark, 2, name);
-    EXPECT_EQ(parsed.status.AppendedText(), expected);
-    EXPECT_EQ(GetListXMLObjects(parsed.handle, &in, nullptr, parsed.status), ZQ_STATUS_ERROR);
-    EXPECT_THAT(parsed.status.AppendedText(), Not(AnyOf(HasSubstr("user"), HasSubstr("secret")))) << name;
-  }
-
-  OneShotServer server("HTTP/1.0 404 Not Found\r\n\r\n");
-  const std::string url = server.Url("user:secret@");
-  EXPECT_EQ(parsed.Parse(ZQXMLInputDoc{.docType = ZQ_DOC_URL, .url = url.c_str()}), ZQ_MSG_CANNOT_OPEN_INPUT);
-  EXPECT_EQ(parsed.status.AppendedText(), server.Url() + " (HTTP response code said error)");
-  EXPECT_THAT(server.Request(), HasSubstr("Authorization: Basic dXNlcjpzZWNyZXQ=\r\n")) << "the server still gets them";
 }
 
 // Feeds a text once into a pipe that a reader opens by name. An open after that finds the pipe empty, not blocked.

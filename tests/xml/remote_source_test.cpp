@@ -1,0 +1,302 @@
+// Documents named by URL: which are fetched, which are read as files and which are refused, what their status shows
+// of the name, and how long a server may keep silent.
+#include "xml/remote_source.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "reader/parsed.h"
+#include "support/documents.h"
+#include "support/entry_calls.h"
+#include "support/loopback_server.h"
+#include "support/surroundings.h"
+
+namespace zqxml::test {
+namespace {
+
+using std::chrono::seconds;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string kNoProxy = "no_proxy=127.0.0.1,::1";
+const std::string kOk = "HTTP/1.0 200 OK\r\n\r\n";
+
+// Each export that reads a named document, with a document that it reads.
+struct Reader {
+  const char* name;
+  std::string document;
+  uint32_t (*read)(Parsed& parsed, const ZQXMLInputDoc& in);  // The number of the first status entry, or 0.
+};
+
+const std::vector<Reader>& Readers() {
+  static const std::vector<Reader> readers = {
+      {"parse", AllObjects(), [](Parsed& parsed, const ZQXMLInputDoc& in) { return parsed.Parse(in); }},
+      {"list", AllObjects(),
+       [](Parsed& parsed, const ZQXMLInputDoc& in) {
+         return GetListXMLObjects(parsed.handle, &in, nullptr, parsed.status) == 0 ? 0 : parsed.status.Number();
+       }},
+      {"pull", "<zqDeleteEntry form='T'><entryId>A1</entryId></zqDeleteEntry>",
+       [](Parsed& parsed, const ZQXMLInputDoc& in) {
+         CallArguments arguments;
+         return kDelete.pull(&in, arguments, parsed.status) == 0 ? 0 : parsed.status.Number();
+       }},
+  };
+  return readers;
+}
+
+ZQXMLInputDoc Named(uint32_t docType, const std::string& name) { return {.docType = docType, .url = name.c_str()}; }
+
+// The text with each "{key}" replaced.
+std::string Expanded(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
+  for (const auto& [key, value] : values) {
+    const std::string mark = "{" + key + "}";
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
+      text.replace(at, mark.size(), value);
+    }
+  }
+  return text;
+}
+
+// "%s" in a text replaced with the name.
+std::string WithName(std::string text, const std::string& name) {
+  if (const size_t mark = text.find("%s"); mark != std::string::npos) text.replace(mark, 2, name);
+  return text;
+}
+
+// The peers of one call, named in its texts: "{live}" serves the reader's document and "{live6}" does so on IPv6,
+// "{idle}" must not be asked, "{moved}" redirects to a target, and nobody listens at "{closed}". "{dir}" is the
+// folder that holds the document as "doc.xml" and "a b.xml".
+class Peers {
+ public:
+  Peers(const Reader& reader, const std::string& directory, const std::string& movedTo)
+      : live_(kOk + reader.document),
+        live6_(kOk + reader.document, AF_INET6),
+        idle_(kOk + reader.document),
+        directory_(directory),
+        moved_("HTTP/1.0 302 Found\r\nLocation: " + Expand(movedTo, "") + "\r\n\r\n") {}
+
+  std::string Expand(const std::string& text) const { return Expand(text, moved_.Authority()); }
+
+  bool IdleWasLeftAlone() { return idle_.Request().empty(); }
+
+ private:
+  std::string Expand(const std::string& text, const std::string& moved) const {
+    return Expanded(text, {{"live", live_.Authority()},
+                           {"live6", live6_.Authority()},
+                           {"idle", idle_.Authority()},
+                           {"moved", moved},
+                           {"closed", closed_},
+                           {"dir", directory_}});
+  }
+
+  OneShotServer live_;
+  OneShotServer live6_;
+  OneShotServer idle_;
+  std::string directory_;
+  std::string closed_ = "127.0.0.1:" + std::to_string(ClosedPort());
+  OneShotServer moved_;
+};
+
+TEST(RemoteDocuments, AreFetchedByHttpHttpsAndFtpReadByFileUrlsAndElseRefused) {
+  if (!InChildProcess({kNoProxy})) return;
+  const TemporaryDirectory directory;
+  ASSERT_EQ(chdir(directory.Path().c_str()), 0);
+  const uint32_t kCannotOpen = ZQ_MSG_CANNOT_OPEN_INPUT;
+  const std::string kUnsupported = "%s (Unsupported protocol)";
+  const std::string kMalformed = "%s (URL using bad/illegal format or missing URL)";
+  struct Case {
+    uint32_t docType;
+    std::string name;
+    uint32_t number;
+    std::string text;  // Where "%s" stands for the name.
+    std::string movedTo = "";
+  };
+  std::vector<Case> cases = {
+      {ZQ_DOC_URL, "http://{live6}/objects.xml", 0, ""},
+      {ZQ_DOC_URL, "HTTP://{live}/objects.xml", 0, ""},
+      {ZQ_DOC_URL, "http://{moved}/objects.xml", 0, "", "http://{live6}/objects.xml"},
+      {ZQ_DOC_URL, "https://{closed}/d.xml", kCannotOpen, "%s (Couldn't connect to server)"},
+      {ZQ_DOC_URL, "ftp://{closed}/d.xml", kCannotOpen, "%s (Couldn't connect to server)"},
+      {ZQ_DOC_URL, "http://127.0.0.1:99999/d.xml", kCannotOpen, kMalformed},
+
+      {ZQ_DOC_URL, "file://{dir}/doc.xml", 0, ""},
+      {ZQ_DOC_URL, "FILE://localhost{dir}/a%20b.xml", 0, ""},
+      {ZQ_DOC_URL, "doc.xml", 0, ""},
+      {ZQ_DOC_URL, "file:///no/such.xml", ZQ_MSG_XML_FAILURE,
+       "unable to open primary document entity '%s', line: 0, column: 0"},
+      {ZQ_DOC_URL, "file://elsewhere/no/such.xml", kCannotOpen, kMalformed},
+      {ZQ_DOC_URL, "file://{dir}/doc%0A.xml", kCannotOpen, kMalformed},
+
+      // Files lie where these names would lead if they were taken for files.
+      {ZQ_DOC_URL, "sftp://host/trap.xml", kCannotOpen, kUnsupported},
+      {ZQ_DOC_URL, "http:/trap.xml", kCannotOpen, kMalformed},
+      {ZQ_DOC_URL, "http:\\trap.xml", kCannotOpen, kMalformed},
+      {ZQ_DOC_URL, " sftp://host/trap.xml", kCannotOpen, kMalformed},
+      {ZQ_DOC_FILE, "sftp://host/trap.xml", kCannotOpen, "%s"},
+      {ZQ_DOC_FILE, "http:/trap.xml", kCannotOpen, "%s"},
+      {ZQ_DOC_FILE, "http://{idle}/objects.xml", kCannotOpen, "%s"},
+
+      {ZQ_DOC_URL, "http://{moved}/objects.xml", kCannotOpen, kUnsupported, "file://{dir}/doc.xml"},
+      {ZQ_DOC_URL, "http://{moved}/objects.xml", kCannotOpen, kUnsupported, "gopher://{idle}/objects.xml"},
+      {ZQ_DOC_URL, "http://{moved}/objects.xml", kCannotOpen, kUnsupported, "dict://{idle}/objects.xml"},
+  };
+  for (const std::string scheme : {"sftp", "gopher", "LDAP", "dict", "telnet", "x-private+1.0"}) {
+    cases.push_back({ZQ_DOC_URL, scheme + "://{idle}/objects.xml", kCannotOpen, kUnsupported});
+  }
+  for (const Reader& reader : Readers()) {
+    SCOPED_TRACE(reader.name);
+    for (const char* file :
+         {"doc.xml", "a b.xml", "sftp:/host/trap.xml", "http:/trap.xml", "http:\\trap.xml", " sftp:/host/trap.xml"}) {
+      std::filesystem::create_directories((directory.Path() / file).parent_path());
+      WriteFile(directory.Path() / file, reader.document);
+    }
+    Parsed parsed;
+    for (const auto& [docType, name, number, text, movedTo] : cases) {
+      Peers peers(reader, directory.Path(), movedTo);
+      const std::string expanded = peers.Expand(name);
+      EXPECT_EQ(reader.read(parsed, Named(docType, expanded)), number) << expanded << "\n" << parsed.status.Describe();
+      EXPECT_EQ(parsed.status.AppendedText(), WithName(text, expanded));
+      EXPECT_TRUE(peers.IdleWasLeftAlone()) << expanded;
+    }
+  }
+}
+
+// Whatever the shape of a name, a user name and password in it never reach a status text; each name is shown as the
+// text after it.
+TEST(RemoteDocuments, ShowNoPasswordWhateverTheShapeOfTheirName) {
+  if (!InChildProcess({kNoProxy})) return;
+  const std::vector<std::string> secrets = {"usr7Xk", "pw4", "Zq9"};
+  const std::pair<std::string, std::string> shapes[] = {
+      {"http://usr7Xk:pw4Zq9@{closed}/d.xml", "http://{closed}/d.xml"},
+      {"HTTPS://usr7Xk:pw4Zq9@{closed}/d.xml", "HTTPS://{closed}/d.xml"},
+      {"ftp://usr7Xk:pw4Zq9@[::1]:1/d.xml", "ftp://[::1]:1/d.xml"},
+      {" http://usr7Xk:pw4Zq9@host/d.xml", " http://host/d.xml"},
+      {"\thttp://usr7Xk:pw4Zq9@host/d.xml", "\thttp://host/d.xml"},
+      {"http:/usr7Xk:pw4Zq9@host/d.xml", "http:/host/d.xml"},
+      {"http:\\\\usr7Xk:pw4Zq9@host/d.xml", "http:\\\\host/d.xml"},
+      {"http:\\/usr7Xk:pw4Zq9@host/d.xml", "http:\\/host/d.xml"},
+      {"http:usr7Xk:pw4Zq9@host/d.xml", "host/d.xml"},
+      {"http://usr7Xk%3Apw4Zq9%40{closed}/d.xml", "http://{closed}/d.xml"},
+      {"http://usr7Xk:pw4Zq9%40{closed}/d.xml", "http://{closed}/d.xml"},
+      {"http://usr7Xk%253apw4Zq9%2540host/d.xml", "http://host/d.xml"},
+      {"http://usr7Xk:pw4/Zq9@host/d.xml", "http://host/d.xml"},
+      {"http://usr7Xk:pw4#Zq9@host/d.xml", "http://host/d.xml"},
+      {"http://usr7Xk:pw4?Zq9@host/d.xml", "http://host/d.xml"},
+      {"http://usr7Xk:pw4@Zq9@{closed}/d.xml", "http://{closed}/d.xml"},
+      {"http://usr7Xk:pw4Zq9@127.0.0.1:99999/d.xml", "http://127.0.0.1:99999/d.xml"},
+      {"http://usr7Xk:pw4Zq9@host/d.xml\n", "http://host/d.xml\n"},
+      {"sftp://usr7Xk:pw4Zq9@host/d.xml", "sftp://host/d.xml"},
+      {"file://usr7Xk:pw4Zq9@localhost/no/such.xml", "file://localhost/no/such.xml"},
+      {"usr7Xk:pw4Zq9@host/d.xml", "host/d.xml"},
+      {"//usr7Xk:pw4Zq9@host/d.xml", "host/d.xml"},
+  };
+  const std::vector<std::pair<std::string, std::string>> closed = {
+      {"closed", "127.0.0.1:" + std::to_string(ClosedPort())}};
+  for (const Reader& reader : Readers()) {
+    SCOPED_TRACE(reader.name);
+    Parsed parsed;
+    for (const auto& [shape, shown] : shapes) {
+      const std::string name = Expanded(shape, closed);
+      for (const uint32_t docType : {ZQ_DOC_URL, ZQ_DOC_FILE}) {
+        EXPECT_NE(reader.read(parsed, Named(docType, name)), 0) << name;
+        const std::string texts = parsed.status.Describe();
+        for (const std::string& secret : secrets) EXPECT_THAT(texts, Not(HasSubstr(secret))) << name;
+        EXPECT_THAT(parsed.status.AppendedText(), HasSubstr(Expanded(shown, closed))) << name;
+      }
+    }
+
+    OneShotServer server("HTTP/1.0 404 Not Found\r\n\r\n");
+    EXPECT_EQ(reader.read(parsed, Named(ZQ_DOC_URL, server.Url("user:secret@"))), ZQ_MSG_CANNOT_OPEN_INPUT);
+    EXPECT_EQ(parsed.status.AppendedText(), server.Url() + " (HTTP response code said error)");
+    EXPECT_THAT(server.Request(), HasSubstr("Authorization: Basic dXNlcjpzZWNyZXQ=\r\n")) << "the server gets them";
+  }
+}
+
+// A server may take its time before it answers, but not fall silent for longer than the limit.
+TEST(RemoteDocuments, FromAServerThatFallsSilentAreGivenUp) {
+  if (!InChildProcess({kNoProxy})) return;
+  const std::string start = "<root><image/>";
+  const std::string more = Repeat("<image/>", 2000);
+  const struct {
+    std::vector<OneShotServer::Part> parts;
+    seconds lastByte;
+    uint32_t number;
+  } cases[] = {
+      {{}, seconds(0), ZQ_MSG_CANNOT_OPEN_INPUT},  // The request is read, and never answered.
+      {{{kOk + start}}, seconds(0), ZQ_MSG_XML_FAILURE},
+      {{{kOk + start + more, seconds(3)}, {more}}, seconds(3), ZQ_MSG_XML_FAILURE},
+      {{{"", seconds(2)}, {kOk + AllObjects()}}, seconds(2), 0},
+  };
+  std::vector<std::thread> clients;
+  for (const auto& peer : cases) {
+    clients.emplace_back([&peer] {
+      OneShotServer server(peer.parts, peer.number != 0);
+      const auto begin = std::chrono::steady_clock::now();
+      Parsed parsed;
+      EXPECT_EQ(parsed.Parse(server.Input()), peer.number) << parsed.status.Describe();
+      const auto waited = std::chrono::steady_clock::now() - begin;
+      if (peer.number == 0) {
+        EXPECT_GE(waited, peer.lastByte);
+        EXPECT_EQ(parsed.items->count, 13);
+        return;
+      }
+      const std::string reason = "Timeout was reached";
+      EXPECT_EQ(parsed.status.AppendedText(),
+                peer.number == ZQ_MSG_CANNOT_OPEN_INPUT ? server.Url() + " (" + reason + ")" : reason);
+      EXPECT_GE(waited, peer.lastByte + kSilenceLimit);
+      EXPECT_LT(waited, peer.lastByte + kSilenceLimit + seconds(2)) << peer.parts.size() << " parts";
+    });
+  }
+  for (std::thread& client : clients) client.join();
+}
+
+// Xerces may meet names inside a document too: none of them is opened, whichever export reads it.
+TEST(RemoteDocuments, AreNotOpenedWhereADocumentNamesThem) {
+  if (!InChildProcess({kNoProxy})) return;
+  const TemporaryDirectory directory;
+  WriteFile(directory / "entities.dtd", "<!ENTITY e 'opened'>");
+  const std::string prologues[] = {
+      "<!DOCTYPE {root} SYSTEM 'http://{idle}/d.dtd'>",
+      "<!DOCTYPE {root} SYSTEM 'sftp://{idle}/d.dtd'>",
+      "<!DOCTYPE {root} SYSTEM 'file://{dir}/entities.dtd'>",
+      "<!DOCTYPE {root} [<!ENTITY e SYSTEM 'http://{idle}/e.xml'>]>",
+      "<!DOCTYPE {root} [<!ENTITY % p SYSTEM 'http://{idle}/p.dtd'> %p;]>",
+  };
+  const struct {
+    const char* name;
+    std::string root;
+    std::string body;
+    uint32_t (*read)(const std::string& text);
+  } readers[] = {
+      {"parse", "form", "<form name='&e;'/>", [](const std::string& text) { return Parsed().Parse(text); }},
+      {"migrate", "filter", "<filter zqDocVersion='7' name='&e;'/>",
+       [](const std::string& text) { return Parsed().Parse(text); }},
+      {"list", "root", "<root><form name='&e;'/></root>", [](const std::string& text) { return Parsed().List(text); }},
+      {"pull", "zqDeleteEntry", "<zqDeleteEntry form='&e;'><entryId>A1</entryId></zqDeleteEntry>",
+       [](const std::string& text) {
+         CallArguments arguments;
+         Status status;
+         const ZQXMLInputDoc in = MemoryInput(text);
+         return kDelete.pull(&in, arguments, status) == 0 ? 0 : status.Number();
+       }},
+  };
+  for (const auto& reader : readers) {
+    for (const std::string& prologue : prologues) {
+      Peers peers(Readers()[0], directory.Path(), "");
+      const std::string text = peers.Expand(Expanded(prologue, {{"root", reader.root}}) + reader.body);
+      EXPECT_EQ(reader.read(text), ZQ_MSG_XML_FAILURE) << reader.name << ": " << text;
+      EXPECT_TRUE(peers.IdleWasLeftAlone()) << reader.name << ": " << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zqxml::test
