@@ -217,7 +217,12 @@ ZQXMLException Malformed(const std::string& shown) {
   return CannotOpen(shown, curl_easy_strerror(CURLE_URL_MALFORMAT));
 }
 
-void ThrowIfFailed(CURLUcode result, const std::string& shown) {
+// Runs a call of curl's URL API. Curl reports some of its allocations that fail (of a login, or of a decoded text) as
+// a malformed URL, so a refusal stands only when a second call gives it again.
+template <class Call>
+void Parse(const Call& call, const std::string& shown) {
+  CURLUcode result = call();
+  if (result != CURLUE_OK && result != CURLUE_OUT_OF_MEMORY) result = call();
   if (result == CURLUE_OUT_OF_MEMORY) throw std::bad_alloc();
   if (result != CURLUE_OK) throw Malformed(shown);
 }
@@ -239,16 +244,16 @@ bool LooksLikeUrl(std::string_view name) { return UrlPrefixEnd(name) != 0; }
 Url::Url(const std::string& name) : shown_(WithoutCredentials(name)), parsed_(curl_url()) {
   if (!parsed_) throw std::bad_alloc();
   // Curl takes unknown schemes too, and so says the same of them all.
-  ThrowIfFailed(curl_url_set(parsed_.get(), CURLUPART_URL, name.c_str(), CURLU_NON_SUPPORT_SCHEME), shown_);
+  Parse([&] { return curl_url_set(parsed_.get(), CURLUPART_URL, name.c_str(), CURLU_NON_SUPPORT_SCHEME); }, shown_);
   // Curl is lenient about the slashes, and would fetch "http:/host/d.xml".
   const size_t schemeEnd = SchemeEnd(name, 0);
   if (schemeEnd == kNowhere || !std::string_view(name).substr(schemeEnd).starts_with("//")) throw Malformed(shown_);
   CurlText scheme;  // In lower case.
-  ThrowIfFailed(curl_url_get(parsed_.get(), CURLUPART_SCHEME, &scheme.text, 0), shown_);
+  Parse([&] { return curl_url_get(parsed_.get(), CURLUPART_SCHEME, &scheme.text, 0); }, shown_);
   const std::string_view kind = scheme.text;
   if (kind == "file") {
     CurlText path;  // Curl refuses a file URL on another host, and an encoded control character.
-    ThrowIfFailed(curl_url_get(parsed_.get(), CURLUPART_PATH, &path.text, CURLU_URLDECODE), shown_);
+    Parse([&] { return curl_url_get(parsed_.get(), CURLUPART_PATH, &path.text, CURLU_URLDECODE); }, shown_);
     filePath_ = path.text;
   } else if (kind != "http" && kind != "https" && kind != "ftp") {
     throw CannotOpen(shown_, curl_easy_strerror(CURLE_UNSUPPORTED_PROTOCOL));

@@ -32,6 +32,20 @@ void AddDefinitionJobs(std::vector<Job>& jobs) {
   jobs.push_back({"Rewrite_workflow_for_version_9", [=] { return Rewritten(workflow, 9); }});
   jobs.push_back({"MigrateDownAndUp", [=] { return Rewritten(Rewritten(filter, 7), ZQ_CURRENT_DOC_VERSION); }});
   jobs.push_back({"List", [=] { return Names(*ListObjects(MemoryInput(allObjects))); }});
+  // Curl's URL API, which reads a file URL, and refuses the others with 295.
+  jobs.push_back({"ListByUrl", [fileUrl = "file://localhost" + DataPath("reader/all_objects.xml")] {
+                    std::string result =
+                        Names(*ListObjects(ZQXMLInputDoc{.docType = ZQ_DOC_URL, .url = fileUrl.c_str()}));
+                    for (const char* refused : {"sftp://u:p@host/d.xml", "http:/u:p@host/d.xml", "file://host/d.xml"}) {
+                      try {
+                        ListObjects(ZQXMLInputDoc{.docType = ZQ_DOC_URL, .url = refused});
+                      } catch (const CallFailed& failure) {
+                        if (failure.number != ZQ_MSG_CANNOT_OPEN_INPUT) throw;
+                        result += " refused";
+                      }
+                    }
+                    return result;
+                  }});
   // A host keeps its handle whatever a call did with it.
   jobs.push_back({"OneHandle", [=] {
                     thread_local Parser parser;
