@@ -245,12 +245,15 @@ Url::Url(const std::string& name) : shown_(WithoutCredentials(name)), parsed_(cu
   if (!parsed_) throw std::bad_alloc();
   // Curl takes unknown schemes too, and so says the same of them all.
   Parse([&] { return curl_url_set(parsed_.get(), CURLUPART_URL, name.c_str(), CURLU_NON_SUPPORT_SCHEME); }, shown_);
-  // Curl is lenient about the slashes, and would fetch "http:/host/d.xml".
-  const size_t schemeEnd = SchemeEnd(name, 0);
-  if (schemeEnd == kNowhere || !std::string_view(name).substr(schemeEnd).starts_with("//")) throw Malformed(shown_);
   CurlText scheme;  // In lower case.
   Parse([&] { return curl_url_get(parsed_.get(), CURLUPART_SCHEME, &scheme.text, 0); }, shown_);
   const std::string_view kind = scheme.text;
+  // Curl is lenient about the slashes, and would fetch "http:/host/d.xml". A file URL may go without a host.
+  const size_t schemeEnd = SchemeEnd(name, 0);
+  const std::string_view afterScheme = std::string_view(name).substr(std::min(schemeEnd, name.size()));
+  if (schemeEnd == kNowhere || !(afterScheme.starts_with("//") || (kind == "file" && afterScheme.starts_with('/')))) {
+    throw Malformed(shown_);
+  }
   if (kind == "file") {
     CurlText path;  // Curl refuses a file URL on another host, and an encoded control character.
     Parse([&] { return curl_url_get(parsed_.get(), CURLUPART_PATH, &path.text, CURLU_URLDECODE); }, shown_);

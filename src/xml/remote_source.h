@@ -25,8 +25,8 @@ bool LooksLikeUrl(std::string_view name);
 class Url {
  public:
   // Throws Message::CannotOpenInput, with the URL without its credentials and the reason, for a name that is not
-  // a scheme, "://" and what follows them, that curl cannot parse, or whose scheme is neither file, http, https nor
-  // ftp.
+  // a scheme, "://" and what follows them ("file:/path" will do too), that curl cannot parse, or whose scheme is
+  // neither file, http, https nor ftp.
   explicit Url(const std::string& name);
   Url(Url&&) noexcept;
   ~Url();

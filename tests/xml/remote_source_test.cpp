@@ -129,6 +129,7 @@ TEST(RemoteDocuments, AreFetchedByHttpHttpsAndFtpReadByFileUrlsAndElseRefused) {
 
       {ZQ_DOC_URL, "file://{dir}/doc.xml", 0, ""},
       {ZQ_DOC_URL, "FILE://localhost{dir}/a%20b.xml", 0, ""},
+      {ZQ_DOC_URL, "file:{dir}/doc.xml", 0, ""},
       {ZQ_DOC_URL, "doc.xml", 0, ""},
       {ZQ_DOC_URL, "file:///no/such.xml", ZQ_MSG_XML_FAILURE,
        "unable to open primary document entity '%s', line: 0, column: 0"},
