@@ -76,4 +76,15 @@ uint16_t ClosedPort() {
   return port;
 }
 
+bool HasIpv6Loopback() {
+  static const bool has = [] {
+    const int probe = socket(AF_INET6, SOCK_STREAM, 0);
+    sockaddr_in6 address = {.sin6_family = AF_INET6, .sin6_addr = in6addr_loopback};
+    const bool bound = probe >= 0 && bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (probe >= 0) close(probe);
+    return bound;
+  }();
+  return has;
+}
+
 }  // namespace zqxml::test

@@ -55,4 +55,7 @@ class OneShotServer {
 // A port on the loopback interface where nobody listens.
 uint16_t ClosedPort();
 
+// Whether the machine has an IPv6 loopback interface; a container may have none.
+bool HasIpv6Loopback();
+
 }  // namespace zqxml::test

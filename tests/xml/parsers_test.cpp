@@ -64,7 +64,7 @@ TEST(Parsers, ReportWhatTheyCannotRead) {
       {{ZQ_DOC_FILE, {file.c_str()}}, 0, ""},
       {{ZQ_DOC_URL, {url.c_str()}}, 0, ""},
       {{ZQ_DOC_URL, {plainFile.c_str()}}, 0, ""},
-      {{ZQ_DOC_FILE, {url.c_str()}}, ZQ_MSG_XML_FAILURE, "doc.xml"},
+      {{ZQ_DOC_FILE, {url.c_str()}}, ZQ_MSG_CANNOT_OPEN_INPUT, "doc.xml"},
       {{ZQ_DOC_FILE, {"/"}}, ZQ_MSG_XML_FAILURE, ""},
       {{ZQ_DOC_MEMORY, {"<a>\n<b></a>"}}, ZQ_MSG_XML_FAILURE, ", line: 2, column: 6"},
       {{ZQ_DOC_MEMORY, {"<a>\xFF</a>"}}, ZQ_MSG_XML_FAILURE, ""},

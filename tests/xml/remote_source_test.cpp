@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -78,10 +80,11 @@ class Peers {
  public:
   Peers(const Reader& reader, const std::string& directory, const std::string& movedTo)
       : live_(kOk + reader.document),
-        live6_(kOk + reader.document, AF_INET6),
         idle_(kOk + reader.document),
         directory_(directory),
-        moved_("HTTP/1.0 302 Found\r\nLocation: " + Expand(movedTo, "") + "\r\n\r\n") {}
+        moved_("HTTP/1.0 302 Found\r\nLocation: " + Expand(movedTo, "") + "\r\n\r\n") {
+    if (HasIpv6Loopback()) live6_.emplace(kOk + reader.document, AF_INET6);
+  }
 
   std::string Expand(const std::string& text) const { return Expand(text, moved_.Authority()); }
 
@@ -90,7 +93,7 @@ class Peers {
  private:
   std::string Expand(const std::string& text, const std::string& moved) const {
     return Expanded(text, {{"live", live_.Authority()},
-                           {"live6", live6_.Authority()},
+                           {"live6", live6_ ? live6_->Authority() : "[::1]:1"},
                            {"idle", idle_.Authority()},
                            {"moved", moved},
                            {"closed", closed_},
@@ -98,11 +101,11 @@ class Peers {
   }
 
   OneShotServer live_;
-  OneShotServer live6_;
   OneShotServer idle_;
   std::string directory_;
   std::string closed_ = "127.0.0.1:" + std::to_string(ClosedPort());
   OneShotServer moved_;
+  std::optional<OneShotServer> live6_;
 };
 
 TEST(RemoteDocuments, AreFetchedByHttpHttpsAndFtpReadByFileUrlsAndElseRefused) {
@@ -122,7 +125,7 @@ TEST(RemoteDocuments, AreFetchedByHttpHttpsAndFtpReadByFileUrlsAndElseRefused) {
   std::vector<Case> cases = {
       {ZQ_DOC_URL, "http://{live6}/objects.xml", 0, ""},
       {ZQ_DOC_URL, "HTTP://{live}/objects.xml", 0, ""},
-      {ZQ_DOC_URL, "http://{moved}/objects.xml", 0, "", "http://{live6}/objects.xml"},
+      {ZQ_DOC_URL, "http://{moved}/objects.xml", 0, "", "http://{live}/objects.xml"},
       {ZQ_DOC_URL, "https://{closed}/d.xml", kCannotOpen, "%s (Couldn't connect to server)"},
       {ZQ_DOC_URL, "ftp://{closed}/d.xml", kCannotOpen, "%s (Couldn't connect to server)"},
       {ZQ_DOC_URL, "http://127.0.0.1:99999/d.xml", kCannotOpen, kMalformed},
@@ -161,6 +164,10 @@ TEST(RemoteDocuments, AreFetchedByHttpHttpsAndFtpReadByFileUrlsAndElseRefused) {
     }
     Parsed parsed;
     for (const auto& [docType, name, number, text, movedTo] : cases) {
+      if (name.find("{live6}") != std::string::npos && !HasIpv6Loopback()) {
+        std::cout << "The machine has no IPv6 loopback interface to try " << name << " on.\n";
+        continue;
+      }
       Peers peers(reader, directory.Path(), movedTo);
       const std::string expanded = peers.Expand(name);
       EXPECT_EQ(reader.read(parsed, Named(docType, expanded)), number) << expanded << "\n" << parsed.status.Describe();
