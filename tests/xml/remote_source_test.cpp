@@ -6,7 +6,7 @@
 
 #include <chrono>
 #include <iostream>
-#include <optional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -80,11 +80,10 @@ class Peers {
  public:
   Peers(const Reader& reader, const std::string& directory, const std::string& movedTo)
       : live_(kOk + reader.document),
+        live6_(HasIpv6Loopback() ? std::make_unique<OneShotServer>(kOk + reader.document, AF_INET6) : nullptr),
         idle_(kOk + reader.document),
         directory_(directory),
-        moved_("HTTP/1.0 302 Found\r\nLocation: " + Expand(movedTo, "") + "\r\n\r\n") {
-    if (HasIpv6Loopback()) live6_.emplace(kOk + reader.document, AF_INET6);
-  }
+        moved_("HTTP/1.0 302 Found\r\nLocation: " + Expand(movedTo, "") + "\r\n\r\n") {}
 
   std::string Expand(const std::string& text) const { return Expand(text, moved_.Authority()); }
 
@@ -101,11 +100,11 @@ class Peers {
   }
 
   OneShotServer live_;
+  std::unique_ptr<OneShotServer> live6_;
   OneShotServer idle_;
   std::string directory_;
   std::string closed_ = "127.0.0.1:" + std::to_string(ClosedPort());
-  OneShotServer moved_;
-  std::optional<OneShotServer> live6_;
+  OneShotServer moved_;  // Last, as its reply names the others.
 };
 
 TEST(RemoteDocuments, AreFetchedByHttpHttpsAndFtpReadByFileUrlsAndElseRefused) {
