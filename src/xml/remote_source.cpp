@@ -1,6 +1,7 @@
 #include "xml/remote_source.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <new>
@@ -200,16 +201,29 @@ size_t UrlPrefixEnd(std::string_view name) {
   return std::min(name.find_first_not_of(kSlashes, end), name.size());
 }
 
-// The length of the character with the hexadecimal code at at, written as itself or percent-encoded any number of
-// times ("%40", "%2540", ...), or 0.
-size_t CharacterLength(std::string_view text, size_t at, char character, std::string_view code) {
-  if (text[at] == character) return 1;
+// The ways to write a separator of a URL's credentials that a reader could take for it.
+struct Spellings {
+  char plain;
+  std::string_view code;                   // Its hexadecimal code, for percent-encoding.
+  std::array<std::string_view, 2> folded;  // The forms, in UTF-8, that Unicode folds to it.
+};
+
+constexpr Spellings kAt = {'@', "40", {"\xEF\xBC\xA0", "\xEF\xB9\xAB"}};
+constexpr Spellings kColon = {':', "3a", {"\xEF\xBC\x9A", "\xEF\xB9\x95"}};
+
+// The length of the character at at in any of its spellings, percent-encoded any number of times ("%40", "%2540",
+// ...) too, or 0.
+size_t SpelledLength(std::string_view text, size_t at, const Spellings& character) {
+  if (text[at] == character.plain) return 1;
+  for (const std::string_view form : character.folded) {
+    if (text.substr(at).starts_with(form)) return form.size();
+  }
   if (text[at] != '%') return 0;
   size_t end = at + 1;
   while (text.substr(end).starts_with("25")) end += 2;
   const std::string_view digits = text.substr(end, 2);
   const auto same = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(b); };
-  return std::ranges::equal(digits, code, same) ? end + 2 - at : 0;
+  return std::ranges::equal(digits, character.code, same) ? end + 2 - at : 0;
 }
 
 // In the words that curl uses for any malformed URL when it fetches one.
@@ -279,8 +293,8 @@ std::string WithoutCredentials(std::string_view name) {
   size_t lastAt = kNowhere;
   size_t credentialsEnd = 0;
   for (size_t i = 0; i < name.size(); ++i) {
-    if (firstColon == kNowhere && CharacterLength(name, i, ':', "3a") != 0) firstColon = i;
-    if (const size_t length = CharacterLength(name, i, '@', "40"); length != 0) {
+    if (firstColon == kNowhere && SpelledLength(name, i, kColon) != 0) firstColon = i;
+    if (const size_t length = SpelledLength(name, i, kAt); length != 0) {
       lastAt = i;
       credentialsEnd = i + length;
     }

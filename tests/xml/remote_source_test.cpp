@@ -198,6 +198,8 @@ TEST(RemoteDocuments, ShowNoPasswordWhateverTheShapeOfTheirName) {
       {"http://usr7Xk:pw4#Zq9@host/d.xml", "http://host/d.xml"},
       {"http://usr7Xk:pw4?Zq9@host/d.xml", "http://host/d.xml"},
       {"http://usr7Xk:pw4@Zq9@{closed}/d.xml", "http://{closed}/d.xml"},
+      {"http://usr7Xk:pw4Zq9＠{closed}/d.xml", "http://{closed}/d.xml"},
+      {"usr7Xk：pw4Zq9﹫host/d.xml", "host/d.xml"},
       {"http://usr7Xk:pw4Zq9@127.0.0.1:99999/d.xml", "http://127.0.0.1:99999/d.xml"},
       {"http://usr7Xk:pw4Zq9@host/d.xml\n", "http://host/d.xml\n"},
       {"sftp://usr7Xk:pw4Zq9@host/d.xml", "sftp://host/d.xml"},
