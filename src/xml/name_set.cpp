@@ -1,59 +1,69 @@
 #include "xml/name_set.h"
 
+#include <sodium/crypto_shorthash.h>
 #include <sys/random.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
+#include <cstring>
 
 namespace zqxml {
 namespace {
 
-std::array<uint64_t, 4> RandomSeed() {
-  std::array<uint64_t, 4> seed{};
-  if (getrandom(seed.data(), sizeof seed, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof seed)) {
+static_assert(crypto_shorthash_KEYBYTES == 16 && crypto_shorthash_BYTES == 8);
+
+std::array<unsigned char, 16> RandomKey() {
+  std::array<unsigned char, 16> key{};
+  if (getrandom(key.data(), key.size(), GRND_NONBLOCK) != static_cast<ssize_t>(key.size())) {
     // Only before the system has gathered entropy: a key that a document's author can still not know in advance.
     const auto now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    seed = {now, reinterpret_cast<uintptr_t>(&seed), now * 0x9E3779B97F4A7C15U, ~now};
+    const uint64_t words[2] = {now, reinterpret_cast<uintptr_t>(&key) ^ (now * 0x9E3779B97F4A7C15U)};
+    std::memcpy(key.data(), words, key.size());
   }
-  for (uint64_t& word : seed) word |= 1;  // A zero factor would lose the other.
-  return seed;
+  return key;
 }
 
 }  // namespace
 
 NameSet::NameSet() {
-  static const Seed seed = RandomSeed();
-  seed_ = seed;
-}
-
-uint64_t NameSet::Hash(const Slot& key, std::string_view name) const {
-  uint64_t hash = Hash(key);
-  if (key.IsWhole()) return hash;
-  // A long name is hashed whole, or names that differ only in the middle would share a slot.
-  for (size_t at = 8; at + 16 <= name.size(); at += 16) {
-    hash = Fold(LoadWord(name.data() + at) ^ seed_[2], LoadWord(name.data() + at + 8) ^ hash);
-  }
-  return Fold(hash ^ seed_[3], seed_[0]);
+  static const Key key = RandomKey();
+  key_ = key;
 }
 
 bool NameSet::Add(std::string_view name) {
   if (slots_.empty()) Grow();
   Slot key = KeyOf(name);
-  const uint64_t hash = Hash(key, name);
-  Slot* slot = &Find(key, hash, name);
-  if (slot->size != 0) return false;
-  if (2 * (count_ + 1) > slots_.size()) {
-    Grow();
-    slot = &Find(key, hash, name);
+  if (!key.IsWhole()) {  // Insert has tried the guesses for a short name.
+    for (const uint32_t guess : slots_[last_].next) {
+      if (Holds(slots_[guess], key, name)) return Found(guess);
+    }
   }
-  if (!key.IsWhole()) {
-    key.longName = static_cast<uint32_t>(longNames_.size());
-    longNames_.emplace_back(name);
+  std::array<unsigned char, crypto_shorthash_BYTES> hash{};
+  crypto_shorthash(hash.data(), reinterpret_cast<const unsigned char*>(name.data()), name.size(), key_.data());
+  std::memcpy(&key.hash, hash.data(), sizeof key.hash);
+  size_t at = Find(key, name);
+  const bool isNew = slots_[at].size == 0;
+  if (isNew) {
+    if (2 * (count_ + 1) > slots_.size()) {
+      Grow();  // Which forgets the guesses.
+      at = Find(key, name);
+    }
+    if (!key.IsWhole()) {
+      key.longName = static_cast<uint32_t>(longNames_.size());
+      longNames_.emplace_back(name);
+    }
+    slots_[at] = key;
+    ++count_;
   }
-  *slot = key;
-  ++count_;
-  return true;
+  std::array<uint32_t, 4>& guesses = slots_[last_].next;
+  std::copy_backward(guesses.begin(), guesses.end() - 1, guesses.end());
+  guesses.front() = static_cast<uint32_t>(at);
+  last_ = static_cast<uint32_t>(at);
+  return isNew;
+}
+
+bool NameSet::Holds(const Slot& slot, const Slot& key, std::string_view name) const {
+  return slot.Matches(key) && (key.IsWhole() || longNames_[slot.longName] == name);
 }
 
 size_t NameSet::LongestRun() const {
@@ -67,11 +77,10 @@ size_t NameSet::LongestRun() const {
   return std::min(longest, slots_.size());
 }
 
-NameSet::Slot& NameSet::Find(const Slot& key, uint64_t hash, std::string_view name) {
+size_t NameSet::Find(const Slot& key, std::string_view name) const {
   const size_t mask = slots_.size() - 1;
-  for (size_t at = hash & mask;; at = (at + 1) & mask) {
-    Slot& slot = slots_[at];
-    if (slot.size == 0 || (slot.Matches(key) && (key.IsWhole() || longNames_[slot.longName] == name))) return slot;
+  for (size_t at = key.hash & mask;; at = (at + 1) & mask) {
+    if (slots_[at].size == 0 || Holds(slots_[at], key, name)) return at;
   }
 }
 
@@ -80,12 +89,13 @@ void NameSet::Grow() {
   const size_t mask = slots.size() - 1;
   for (const Slot& slot : slots_) {
     if (slot.size == 0) continue;
-    const std::string_view name = slot.IsWhole() ? std::string_view() : longNames_[slot.longName];
-    size_t at = Hash(slot, name) & mask;
+    size_t at = slot.hash & mask;
     while (slots[at].size != 0) at = (at + 1) & mask;
     slots[at] = slot;
+    slots[at].next = {};  // The slots have moved: the guesses begin again.
   }
   slots_ = std::move(slots);
+  last_ = 0;
 }
 
 }  // namespace zqxml

@@ -14,21 +14,21 @@
 
 namespace zqxml {
 
-// Nearly every name has been seen before, so finding one must be cheap: an open table of keys, probed from the hash to
-// the next free slot, finds a name of up to sixteen bytes without reading any stored text. The hash is keyed from a
-// random seed for each process, so that a document cannot choose names that share one slot.
+// An open table of names, probed from the hash to the next free slot. Every byte of a name goes into SipHash under a
+// random key for each process, so a document cannot choose names that share one slot. A name of up to sixteen bytes
+// is held whole in its slot, and is found without reading any stored text.
 class NameSet {
  public:
   NameSet();
 
   // Adds the name, which is not empty, and tells whether it was new.
   bool Insert(std::string_view name) {
+    // Names mostly follow one another as they did before: the names that followed the last one are tried before the
+    // name is hashed. Only a name that is in the table can be found so; a guess never places one.
     if (name.size() <= 16 && !slots_.empty()) {  // Most names are found here, where the guard can inline it.
       const Slot key = KeyOf(name);
-      const size_t mask = slots_.size() - 1;
-      for (size_t at = Hash(key) & mask;; at = (at + 1) & mask) {
-        if (slots_[at].Matches(key)) return false;
-        if (slots_[at].size == 0) break;
+      for (const uint32_t guess : slots_[last_].next) {
+        if (slots_[guess].Matches(key)) return Found(guess);
       }
     }
     return Add(name);
@@ -40,7 +40,7 @@ class NameSet {
   size_t LongestRun() const;
 
  private:
-  using Seed = std::array<uint64_t, 4>;
+  using Key = std::array<unsigned char, 16>;
 
   // A name's length with its first and last eight bytes: the whole of any name of up to sixteen bytes.
   struct Slot {
@@ -48,17 +48,13 @@ class NameSet {
     uint64_t last = 0;
     uint32_t size = 0;      // Zero in a free slot; at most 2^32 - 1, which only a long name can reach.
     uint32_t longName = 0;  // Where the text of a long name lies.
+    uint32_t hash = 0;      // The low bits of the name's hash, which place it when the table grows.
+    // The slots of the names that followed this one the last few times, the latest first, or any slots.
+    std::array<uint32_t, 4> next{};
 
     bool Matches(const Slot& other) const { return first == other.first && last == other.last && size == other.size; }
     bool IsWhole() const { return size <= 16; }
   };
-
-  // The full product of two words, folded: every bit of either reaches the low bits, where the slot is taken from.
-  static uint64_t Fold(uint64_t a, uint64_t b) {
-    __extension__ using Wide = unsigned __int128;
-    const Wide product = static_cast<Wide>(a) * b;
-    return static_cast<uint64_t>(product) ^ static_cast<uint64_t>(product >> 64);
-  }
 
   static Slot KeyOf(std::string_view name) {
     Slot key;
@@ -77,16 +73,20 @@ class NameSet {
     return at(0) | at(size / 2) | at(size - 1);
   }
 
-  uint64_t Hash(const Slot& key) const { return Fold(key.first ^ seed_[0], key.last ^ seed_[1] ^ key.size); }
-  uint64_t Hash(const Slot& key, std::string_view name) const;
+  bool Found(uint32_t at) {
+    last_ = at;
+    return false;
+  }
   bool Add(std::string_view name);
-  Slot& Find(const Slot& key, uint64_t hash, std::string_view name);
+  bool Holds(const Slot& slot, const Slot& key, std::string_view name) const;
+  size_t Find(const Slot& key, std::string_view name) const;
   void Grow();
 
-  Seed seed_;
-  std::vector<Slot> slots_;  // A power of two of them, never more than half taken.
+  Key key_;
+  std::vector<Slot> slots_;  // A power of two of them, never more than half taken, and at most 2^32.
   std::vector<std::string> longNames_;
   size_t count_ = 0;
+  uint32_t last_ = 0;  // The slot of the name added or found last.
 };
 
 }  // namespace zqxml

@@ -22,16 +22,22 @@ constexpr std::array<bool, 256> kEndsName = [] {
   return table;
 }();
 
-// Counts in blocks short enough for a byte to hold each block's count, which lets the compiler count sixteen or more
-// bytes at once rather than widen every byte to a full counter.
-uint64_t CountNewlines(std::span<const uint8_t> bytes) {
-  uint64_t lines = 0;
-  for (size_t at = 0; at < bytes.size();) {
+// Line ends as XML reads them: CR, LF, and CR LF once. `afterCr` tells whether the byte before these was CR, and is
+// then set for the next ones. Counts in blocks short enough for a byte to hold each block's count, which lets the
+// compiler count sixteen or more bytes at once rather than widen every byte to a full counter.
+uint64_t CountLineEnds(std::span<const uint8_t> bytes, bool& afterCr) {
+  if (bytes.empty()) return 0;
+  uint64_t lines = bytes[0] == '\r' || (bytes[0] == '\n' && !afterCr);
+  for (size_t at = 1; at < bytes.size();) {
     const size_t blockEnd = at + std::min<size_t>(bytes.size() - at, 255);
     uint8_t count = 0;
-    for (; at < blockEnd; ++at) count = static_cast<uint8_t>(count + (bytes[at] == '\n'));
+    for (; at < blockEnd; ++at) {
+      const uint8_t byte = bytes[at];
+      count = static_cast<uint8_t>(count + ((byte == '\r') | ((byte == '\n') & (bytes[at - 1] != '\r'))));
+    }
     lines += count;
   }
+  afterCr = bytes.back() == '\r';
   return lines;
 }
 
@@ -84,7 +90,7 @@ const uint8_t* FindNameEnd(const uint8_t* from, const uint8_t* end) {
 
 size_t ShapeCounter::Admit(std::span<const uint8_t> bytes) {
   const size_t admitted = form_.width == 1 ? CountBytes(bytes) : CountUnits(bytes);
-  if (form_.width == 1) lines_ += CountNewlines(bytes.first(admitted));
+  if (form_.width == 1) lines_ += CountLineEnds(bytes.first(admitted), afterCr_);
   if (!limit_.empty()) cut_ = limit_ + ", line: " + std::to_string(lines_ + 1);
   return admitted;
 }
@@ -119,8 +125,21 @@ size_t ShapeCounter::CountUnits(std::span<const uint8_t> bytes) {
     char c = unit < 0x80 ? static_cast<char>(unit) : '_';
     if (form_.lineEndsBeyondAscii && (unit == 0x85 || unit == 0x2028)) c = '\n';
     if (!Step(unit, c)) return at >= width ? at - width : 0;  // The start of a split unit was admitted already.
+    CountLineEnd(unit);
   }
   return bytes.size();
+}
+
+// A unit that has been admitted. NEL and U+2028 end lines where the document's version makes them, and CR NEL is
+// one line end as CR LF is.
+void ShapeCounter::CountLineEnd(char32_t unit) {
+  const bool afterCr = std::exchange(afterCr_, unit == '\r');
+  const bool beyondAscii = form_.lineEndsBeyondAscii;
+  if (unit == '\r' || (beyondAscii && unit == 0x2028)) {
+    ++lines_;
+  } else if (unit == '\n' || (beyondAscii && unit == 0x85)) {
+    lines_ += afterCr ? 0 : 1;
+  }
 }
 
 char32_t ShapeCounter::UnitAt(const uint8_t* bytes) const {
@@ -130,7 +149,7 @@ char32_t ShapeCounter::UnitAt(const uint8_t* bytes) const {
 }
 
 // Passes over whole units up to the one character that can end the run, as SkipRun does for bytes, and counts the
-// lines.
+// line ends that it passes.
 size_t ShapeCounter::SkipUnitRun(std::span<const uint8_t> bytes, size_t at) {
   const size_t width = form_.width;
   if (state_ == State::ElementName || state_ == State::AttributeName || (state_ == State::Value && isNamespace_)) {
@@ -143,41 +162,42 @@ size_t ShapeCounter::SkipUnitRun(std::span<const uint8_t> bytes, size_t at) {
       if (nameStart_.View().size() < 6) nameStart_.Add(ascii ? static_cast<char>(unit) : '_');
     }
     name_.append(reinterpret_cast<const char*>(bytes.data() + from), at - from);
+    if (at != from) afterCr_ = false;  // No line end is part of a name.
     return at;
   }
   char ends = '\0';
   if (state_ == State::Text) ends = '<';
   if (state_ == State::EndTag) ends = '>';
   if (state_ == State::Value) ends = quote_;
-  if (ends == '\0' || form_.lineEndsBeyondAscii) return at;  // Step counts the other line ends.
+  if (ends == '\0' || form_.lineEndsBeyondAscii) return at;  // The others go through Step, unit by unit.
 #if defined(__SSE2__)
   // The units as lanes of the processor's byte order, which is little-endian.
   const bool wide = form_.width == 4;
   const auto lane = [this, wide](char c) {
     return uint32_t{static_cast<uint8_t>(c)} << (form_.bigEndian ? (wide ? 24 : 8) : 0);
   };
-  const __m128i end =
-      wide ? _mm_set1_epi32(static_cast<int>(lane(ends))) : _mm_set1_epi16(static_cast<short>(lane(ends)));
-  const __m128i newline =
-      wide ? _mm_set1_epi32(static_cast<int>(lane('\n'))) : _mm_set1_epi16(static_cast<short>(lane('\n')));
+  // One bit for each byte of the units that equal c.
+  const auto units = [wide, lane](__m128i block, char c) {
+    const __m128i match =
+        wide ? _mm_set1_epi32(static_cast<int>(lane(c))) : _mm_set1_epi16(static_cast<short>(lane(c)));
+    return static_cast<uint32_t>(
+        _mm_movemask_epi8(wide ? _mm_cmpeq_epi32(block, match) : _mm_cmpeq_epi16(block, match)));
+  };
   for (; bytes.size() - at >= kBlock; at += kBlock) {
     const __m128i block = LoadBlock(bytes.data() + at);
-    const auto found =
-        static_cast<uint32_t>(_mm_movemask_epi8(wide ? _mm_cmpeq_epi32(block, end) : _mm_cmpeq_epi16(block, end)));
-    auto lines = static_cast<uint32_t>(
-        _mm_movemask_epi8(wide ? _mm_cmpeq_epi32(block, newline) : _mm_cmpeq_epi16(block, newline)));
-    if (found != 0) {
-      const auto stop = static_cast<size_t>(std::countr_zero(found));
-      lines_ += CountBits(lines & ((1U << stop) - 1)) / width;
-      return at + stop;
-    }
-    lines_ += CountBits(lines) / width;
+    const uint32_t found = units(block, ends);
+    const auto stop = found != 0 ? static_cast<size_t>(std::countr_zero(found)) : kBlock;
+    const uint32_t crs = units(block, '\r');
+    const uint32_t afterCr = crs << width | (afterCr_ ? (1U << width) - 1 : 0);
+    lines_ += CountBits((crs | (units(block, '\n') & ~afterCr)) & ((1U << stop) - 1)) / width;
+    if (stop != 0) afterCr_ = (crs >> (stop - 1) & 1) != 0;
+    if (found != 0) return at + stop;
   }
 #endif
   for (; bytes.size() - at >= width; at += width) {
     const char32_t unit = UnitAt(bytes.data() + at);
     if (unit == static_cast<uint8_t>(ends)) return at;
-    lines_ += unit == '\n';
+    CountLineEnd(unit);
   }
   return at;
 }
@@ -228,7 +248,6 @@ size_t ShapeCounter::SkipRun(std::span<const uint8_t> bytes, size_t at) {
 }
 
 bool ShapeCounter::Step(char32_t unit, char c) {
-  if (c == '\n' && form_.width > 1) ++lines_;  // Admit counts the others at once.
   switch (state_) {
     case State::Text:
       if (c == '<') state_ = State::Open;

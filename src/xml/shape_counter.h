@@ -75,6 +75,7 @@ class ShapeCounter {
   size_t CountBytes(std::span<const uint8_t> bytes);
   size_t CountUnits(std::span<const uint8_t> bytes);
   char32_t UnitAt(const uint8_t* bytes) const;
+  void CountLineEnd(char32_t unit);
   size_t SkipUnitRun(std::span<const uint8_t> bytes, size_t at);
   size_t SkipPlainTags(std::span<const uint8_t> bytes, size_t at);
   size_t SkipRun(std::span<const uint8_t> bytes, size_t at);
@@ -102,7 +103,8 @@ class ShapeCounter {
   Start nameStart_;   // The first characters of the name or of what follows "<!", as markup characters.
   size_t attributes_ = 0;
   NameSet names_;
-  uint64_t lines_ = 0;
+  uint64_t lines_ = 0;    // Line ends admitted.
+  bool afterCr_ = false;  // The last unit admitted was CR.
   std::string limit_;
   std::string cut_;
 };
