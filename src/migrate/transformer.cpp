@@ -46,8 +46,8 @@ void Check(int xalanResult) {
   if (xalanResult != 0) throw ZQXMLException(Message::XmlFailure);
 }
 
-// Half of it holds all that a transform allocates while it cleans up after a lack of memory, so that it ends without a
-// throw, which Xalan cannot take inside its destructors.
+// Half of it holds all that a piece of work allocates, so that work that the heap fails can end without a throw, which
+// Xalan cannot take inside its destructors.
 constexpr size_t kTransformerReserve = 128 << 10;
 
 // Half of it holds all that compiling the largest stylesheet allocates (some 700 KB), so that a compile never meets a
