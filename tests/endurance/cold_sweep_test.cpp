@@ -380,11 +380,11 @@ std::vector<std::string> FailuresOf(const Tally& tally, bool startsLibraries) {
   return failures;
 }
 
-// OpenSSL's first start: its allocations from the first on, until the others make more than a few in a row. Whoever
+// OpenSSL's first start: its allocations from the first on, until the others make hundreds in a row. Whoever
 // begins it (here libcurl, as it starts libssh2 inside Xerces's set-up), a failure in it may spoil OpenSSL for good
 // while the start reports success.
 std::vector<uint64_t> OpenSslStart(const std::vector<uint64_t>& openSslAllocations) {
-  constexpr uint64_t kGap = 16;
+  constexpr uint64_t kGap = 256;  // Far more than those that come between OpenSSL's own, far fewer than come after.
   std::vector<uint64_t> start;
   for (const uint64_t index : openSslAllocations) {
     if (!start.empty() && index - start.back() > kGap) break;
