@@ -64,6 +64,8 @@ class TraceFile {
   std::mutex mutex_;
 };
 
+thread_local bool silent = false;
+
 TraceFile& CryptoTraceOpen() {
   static TraceFile trace;
   static const AtUnload kClose([] { trace.Close(); });
@@ -73,6 +75,7 @@ TraceFile& CryptoTraceOpen() {
 }  // namespace
 
 void CryptoTrace(uint32_t mask, const char* format, ...) {
+  if (silent) return;
   TraceFile& trace = CryptoTraceOpen();
   if (!trace.Wants(mask)) return;
 
@@ -81,5 +84,9 @@ void CryptoTrace(uint32_t mask, const char* format, ...) {
   trace.Write(format, arguments);
   va_end(arguments);
 }
+
+SilentTrace::SilentTrace() { silent = true; }
+
+SilentTrace::~SilentTrace() { silent = false; }
 
 }  // namespace zqxml

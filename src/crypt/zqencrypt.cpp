@@ -15,6 +15,7 @@ namespace {
 constexpr size_t kPaddedPasswordSize = 36;
 constexpr size_t kLengthFieldSize = 4;
 constexpr size_t kDigestSaltSize = 5;
+constexpr size_t kTrialKeySize = 16;  // A DES key and its IV, as key blocks begin.
 
 // Runs a step, and tells `report` the message number if it fails.
 auto ReportingFailure(auto step, auto report) {
@@ -88,6 +89,16 @@ CryptBuffer SaltedPasswordDigest(std::string_view password) {
   return result;
 }
 
+// Runs a step of the trial; any failure of it but a lack of memory is one of OpenSSL.
+template <class Step>
+auto Trial(std::string_view failure, Step step) {
+  try {
+    return step();
+  } catch (const ZQXMLException&) {
+    throw ZQXMLException(Message::EncryptionFailed, failure);
+  }
+}
+
 // Both directions write this line.
 void TracePasswordFailure() { CryptoTrace(kTracePassword, "Decrypt Password:[FAILED]\n"); }
 
@@ -119,6 +130,17 @@ CryptBuffer DecryptPasswordEx(ByteView keyData, std::string_view text) {
 std::string HashPassword(std::string_view password) {
   CryptoTrace(kTraceEntry, "HashPassword\n");
   return Base64Encode(SaltedPasswordDigest(password));
+}
+
+void TryPasswordCrypto() {
+  const SilentTrace silent;  // The trace is the callers': it opens on their first call and shows only their calls.
+  const CryptBuffer keyData = Trial("OpenSSL draws no random bytes", [] { return GenRandomBytes(kTrialKeySize); });
+  const CryptBuffer value = Trial("OpenSSL draws no random bytes", [] { return GenRandomBytes(kMaxPasswordLength); });
+  const CryptKeyInfo key = {keyData};
+  const CryptBuffer encrypted = Trial("OpenSSL cannot encrypt", [&] { return EncryptData(key, value); });
+  const CryptBuffer decrypted = Trial("OpenSSL cannot decrypt", [&] { return DecryptData(key, encrypted); });
+  Trial("OpenSSL cannot digest", [&] { return Md5Digest(value); });
+  if (decrypted != value) throw ZQXMLException(Message::EncryptionFailed, "OpenSSL decrypts another value");
 }
 
 }  // namespace zqxml

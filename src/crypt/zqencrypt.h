@@ -24,4 +24,9 @@ CryptBuffer DecryptPasswordEx(ByteView keyData, std::string_view text);
 // The 28-character salted digest of the password's first kMaxPasswordLength bytes.
 std::string HashPassword(std::string_view password);
 
+// Encrypts a random value under a random key, decrypts it and digests it, with the algorithms and the generator of the
+// calls above, so that a set-up which OpenSSL spoilt is found before any password meets it. Needs no key settings and
+// traces nothing. Throws std::bad_alloc, or EncryptionFailed naming the step that failed.
+void TryPasswordCrypto();
+
 }  // namespace zqxml

@@ -14,13 +14,13 @@
 #include <xalanc/XalanTransformer/XalanTransformer.hpp>
 #include <xercesc/sax/EntityResolver.hpp>
 
-#include "migrate/reserve_memory.h"
 #include "migrate/result_writer.h"
 #include "migrate/source_tree.h"
 #include "migrate/stylesheets.h"
 #include "util/exception.h"
 #include "util/unload.h"
 #include "xml/input_source.h"
+#include "xml/reserve_memory.h"
 #include "xml/runtime.h"
 
 namespace zqxml {
@@ -46,19 +46,25 @@ void Check(int xalanResult) {
   if (xalanResult != 0) throw ZQXMLException(Message::XmlFailure);
 }
 
+// Half of it holds all that a piece of work allocates, so that work that the heap fails can end without a throw, which
+// Xalan cannot take inside its destructors.
+constexpr size_t kTransformerReserve = 128 << 10;
+
 // Half of it holds all that compiling the largest stylesheet allocates (some 700 KB), so that a compile never meets a
 // throw from its memory, which it might meet inside a destructor.
 constexpr size_t kCompilerReserve = 2 << 20;
 
-// A transformer with its own memory, which it must not outlive.
+// A transformer with its own memory, which it must not outlive. Xalan allocates even in destructors, where a failure
+// ends the process, so its memory lends where the heap fails, and the lack is reported once Xalan is done.
 struct Xalan {
-  explicit Xalan(size_t reserve = ReserveMemoryManager::kDefaultReserve) : memory(reserve) {
+  explicit Xalan(size_t reserve = kTransformerReserve)
+      : memory(reserve, ReserveMemoryManager::Refusal::kOutOfMemoryException) {
     transformer.setErrorStream(nullptr);
     transformer.setWarningStream(nullptr);
   }
   Xalan(const Xalan&) = delete;
   Xalan& operator=(const Xalan&) = delete;
-  ~Xalan() { memory.LendForCleanUp(); }  // XalanTransformer allocates as it is destroyed.
+  ~Xalan() { memory.LendAll(); }  // XalanTransformer allocates as it is destroyed.
 
   // Runs Xalan's work, and reports a lack of memory even where Xalan survived it or turned it into an error.
   template <class Work>

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
-#include <cstdint>
-#include <cstdlib>
 #include <mutex>
 #include <new>
 #include <string_view>
 #include <utility>
 
 #include <xalanc/XalanTransformer/XalanTransformer.hpp>
-#include <xercesc/framework/MemoryManager.hpp>
 #include <xercesc/util/PanicHandler.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
@@ -20,73 +17,15 @@
 #include "util/exception.h"
 #include "util/numeric_locale.h"
 #include "util/unload.h"
+#include "xml/reserve_memory.h"
 #include "xml/transcode.h"
 
 namespace zqxml {
 namespace {
 
-// Enough for all that Xerces and Xalan make while they start (about 750 KB in some 4,400 blocks), with room to spare.
-constexpr size_t kSetUpReserve = 2 << 20;
-constexpr size_t kAlignment = alignof(std::max_align_t);
-
-// The XML libraries' process-wide memory.
-//
-// Neither Xerces nor Xalan can undo a set-up that failed half way: Xerces's clean-up needs every part of its static
-// data, and Xalan's crashes on a function table that it could not fill. So while they start, a block that the heap
-// refuses is lent from a reserve taken beforehand. A set-up keeps most of what it makes until the libraries stop, so
-// the reserve's blocks are not reused before all of them are back. Its pages cost nothing until they are lent.
-//
-// Beyond the set-up a failure throws std::bad_alloc. Xerces's own manager throws OutOfMemoryException, on which Xerces
-// skips its clean-up on purpose: it leaks what the parse had built and leaves the parser marked busy. Any other
-// exception is cleaned up after like a handler's, and the catch ladder reports std::bad_alloc as a lack of memory.
-class ProcessMemoryManager final : public xercesc::MemoryManager {
- public:
-  ProcessMemoryManager() = default;
-  ProcessMemoryManager(const ProcessMemoryManager&) = delete;
-  ProcessMemoryManager& operator=(const ProcessMemoryManager&) = delete;
-  ~ProcessMemoryManager() override { std::free(reserve_); }
-
-  // Throws std::bad_alloc.
-  void BeginSetUp() {
-    if (lent_ == 0) used_ = 0;
-    if (reserve_ == nullptr) reserve_ = static_cast<std::byte*>(std::malloc(kSetUpReserve));
-    if (reserve_ == nullptr) throw std::bad_alloc();
-    lending_ = true;
-  }
-
-  // The reserve is kept while the libraries hold blocks of it.
-  void EndSetUp() {
-    lending_ = false;
-    if (lent_ == 0) std::free(std::exchange(reserve_, nullptr));
-  }
-
-  void* allocate(XMLSize_t size) override {
-    if (void* const block = std::malloc(size)) return block;
-    if (!lending_ || size > kSetUpReserve - used_) throw std::bad_alloc();
-    void* const lent = reserve_ + used_;
-    used_ += (size + kAlignment - 1) / kAlignment * kAlignment;
-    ++lent_;
-    return lent;
-  }
-
-  void deallocate(void* block) override {
-    const auto at = reinterpret_cast<uintptr_t>(block);
-    const auto start = reinterpret_cast<uintptr_t>(reserve_);
-    if (reserve_ != nullptr && at >= start && at < start + kSetUpReserve) {
-      --lent_;
-    } else {
-      std::free(block);
-    }
-  }
-
-  MemoryManager* getExceptionMemoryManager() override { return this; }
-
- private:
-  std::byte* reserve_ = nullptr;
-  size_t used_ = 0;
-  std::atomic<size_t> lent_ = 0;  // Any thread may give back a block of the set-up.
-  bool lending_ = false;
-};
+// Two of them hold all that Xerces and Xalan make while they start (about 750 KB in some 4,400 blocks), with room to
+// spare.
+constexpr size_t kSetUpReserve = 1 << 20;
 
 // Xerces's default handler ends the process. During the set-up every panic follows a failed allocation inside ICU or
 // outside Xerces's memory manager. Xerces's clean-up needs all of its static data: where the static data goes on
@@ -128,7 +67,16 @@ struct Runtime {
   std::atomic<bool> running = false;
 } runtime;
 
-ProcessMemoryManager* memory = nullptr;  // Outlives the XML libraries' statics, which give it memory back at exit.
+// The XML libraries' process-wide memory. Outlives their statics, which give it memory back at exit.
+//
+// Neither Xerces nor Xalan can undo a set-up that failed half way: Xerces's clean-up needs every part of its static
+// data, and Xalan's crashes on a function table that it could not fill. So while they start, a block that the heap
+// refuses is lent from the reserve; a set-up keeps most of what it makes until the libraries stop.
+//
+// Beyond the set-up a failure throws std::bad_alloc. Xerces's own manager throws OutOfMemoryException, on which Xerces
+// skips its clean-up on purpose: it leaks what the parse had built and leaves the parser marked busy. Any other
+// exception is cleaned up after like a handler's, and the catch ladder reports std::bad_alloc as a lack of memory.
+ReserveMemoryManager* memory = nullptr;
 SetUpPanicHandler panicHandler;
 
 void Stop() {
@@ -163,9 +111,16 @@ void StartXerces() {
   throw std::bad_alloc();
 }
 
+// The reserve is kept while the libraries hold blocks of it.
+void EndSetUp() {
+  memory->StopLending();
+  memory->ReleaseReserve();
+}
+
 void Start() {
-  if (memory == nullptr) memory = new ProcessMemoryManager;
-  memory->BeginSetUp();
+  if (memory == nullptr) memory = new ReserveMemoryManager(kSetUpReserve, ReserveMemoryManager::Refusal::kBadAlloc);
+  memory->Prepare();
+  memory->LendAll();
   try {
     StartXerces();
     try {
@@ -175,10 +130,10 @@ void Start() {
       throw;
     }
   } catch (...) {
-    memory->EndSetUp();
+    EndSetUp();
     throw;
   }
-  memory->EndSetUp();
+  EndSetUp();
   static const AtUnload kStop(Stop);
   runtime.numericLocales = CaptureNumericLocale("");
   runtime.running = true;

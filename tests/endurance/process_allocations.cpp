@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <new>
@@ -15,6 +16,12 @@ constinit uint64_t made = 0;
 constinit uint64_t failingIndex = 0;
 constinit bool lasting = false;
 
+// The indices of attributed allocations, kept without allocating.
+constexpr size_t kMaxAttributed = size_t{1} << 16;
+constinit thread_local bool attributing = false;
+constinit uint64_t attributed[kMaxAttributed] = {};  // NOLINT(*-avoid-c-arrays): unchecked, unlike std::array
+constinit size_t attributedCount = 0;
+
 // The sanitizers allocate before they have set up their own checks, so these functions must go unchecked, and call
 // no function that is checked, such as those of std::atomic in a debug build.
 #define ZQXML_UNCHECKED [[gnu::no_sanitize("address", "thread", "undefined")]]
@@ -22,6 +29,10 @@ constinit bool lasting = false;
 ZQXML_UNCHECKED bool ShouldFail() {
   if (!__atomic_load_n(&armed, __ATOMIC_RELAXED)) return false;
   const uint64_t index = __atomic_fetch_add(&made, 1, __ATOMIC_RELAXED);
+  if (attributing) {
+    const size_t slot = __atomic_fetch_add(&attributedCount, 1, __ATOMIC_RELAXED);
+    if (slot < kMaxAttributed) attributed[slot] = index;
+  }
   return index == failingIndex || (lasting && index > failingIndex);
 }
 
@@ -31,6 +42,7 @@ FailingProcessAllocation::Armed::Armed(FailingProcessAllocation& armedFor) : fai
   failingIndex = failure_.index_;
   lasting = failure_.lasting_;
   __atomic_store_n(&made, 0, __ATOMIC_RELAXED);
+  __atomic_store_n(&attributedCount, 0, __ATOMIC_RELAXED);
   __atomic_store_n(&armed, true, __ATOMIC_SEQ_CST);
 }
 
@@ -38,6 +50,17 @@ FailingProcessAllocation::Armed::~Armed() {
   __atomic_store_n(&armed, false, __ATOMIC_SEQ_CST);
   failure_.made_ = __atomic_load_n(&made, __ATOMIC_SEQ_CST);
 }
+
+std::vector<uint64_t> FailingProcessAllocation::Attributed() const {
+  const size_t count = std::min(__atomic_load_n(&attributedCount, __ATOMIC_SEQ_CST), kMaxAttributed);
+  std::vector<uint64_t> indices(attributed, attributed + count);
+  std::ranges::sort(indices);  // Threads take their slots in a race.
+  return indices;
+}
+
+AttributedAllocation::AttributedAllocation() { attributing = true; }
+
+AttributedAllocation::~AttributedAllocation() { attributing = false; }
 
 }  // namespace zqxml::test
 

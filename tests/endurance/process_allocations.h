@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace zqxml::test {
 
@@ -24,6 +25,9 @@ class FailingProcessAllocation {
   // How many allocations were asked for while armed.
   uint64_t Made() const { return made_; }
 
+  // The indices of those that were asked for inside an AttributedAllocation, in order.
+  std::vector<uint64_t> Attributed() const;
+
  private:
   struct Armed {
     explicit Armed(FailingProcessAllocation& armedFor);
@@ -34,6 +38,15 @@ class FailingProcessAllocation {
   uint64_t index_;
   bool lasting_;
   uint64_t made_ = 0;
+};
+
+// For a library's own allocation functions: while one lives, the calling thread's allocations are that library's.
+class AttributedAllocation {
+ public:
+  AttributedAllocation();
+  ~AttributedAllocation();
+  AttributedAllocation(const AttributedAllocation&) = delete;
+  AttributedAllocation& operator=(const AttributedAllocation&) = delete;
 };
 
 // Memory that stays short once it has failed.

@@ -1,0 +1,71 @@
+// Memory for work of the XML libraries that cannot take a failed allocation: their set-up, which cannot be undone
+// half way, and Xalan's destructors, where a failure ends the process.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+
+#include <xercesc/framework/MemoryManager.hpp>
+
+namespace zqxml {
+
+// Serves from the heap, and lends from a reserve taken beforehand where the heap fails; the work's user reports the
+// lack of memory afterwards. A chunk holds two reserves: ordinary work is lent half of one, work that a throw is
+// unwinding a whole one, so that what was begun can still be cleaned up, and LendAll lends the whole chunk. The part of
+// a chunk that was lent is reused once all of its blocks are back. Its pages cost nothing until they are lent.
+//
+// Lending, Prepare and the other settings serve one thread at a time; once lending has stopped, any number of threads
+// may allocate and give blocks back.
+class ReserveMemoryManager final : public xercesc::MemoryManager {
+ public:
+  // What an allocation that it cannot serve throws. Xerces cleans up after std::bad_alloc as after a handler's
+  // exception, but skips its clean-up on its own OutOfMemoryException; Xalan turns that one into an error.
+  enum class Refusal { kBadAlloc, kOutOfMemoryException };
+
+  // Takes the first chunk. Throws std::bad_alloc.
+  ReserveMemoryManager(size_t reserve, Refusal refusal);
+  ReserveMemoryManager(const ReserveMemoryManager&) = delete;
+  ReserveMemoryManager& operator=(const ReserveMemoryManager&) = delete;
+  ~ReserveMemoryManager() override;
+
+  // Before each piece of work: refills the reserve, lends again and forgets an earlier lack. Throws std::bad_alloc.
+  void Prepare();
+
+  // Whether the heap has failed since Prepare.
+  bool RanShort() const { return ranShort_; }
+
+  // For work that must not fail at all, such as the destructor of what uses it: lends all that is left.
+  void LendAll() noexcept { lending_ = lendingAll_ = true; }
+
+  // For memory that outlives the work it was lent for and is then used by any number of threads: from now on a
+  // failure of the heap is refused.
+  void StopLending() noexcept { lending_ = lendingAll_ = false; }
+
+  // Gives the reserve back to the heap once its blocks are, at the latest when Prepare runs again.
+  void ReleaseReserve();
+
+  void* allocate(XMLSize_t size) override;
+  void deallocate(void* block) override;
+  xercesc::MemoryManager* getExceptionMemoryManager() override;
+
+ private:
+  struct Chunk;
+
+  [[noreturn]] void Refuse() const;
+  void* Lend(size_t size);
+  Chunk* Lender(const void* block) const;
+  void Retire(Chunk* chunk);
+  void FreeIdleRetired();
+  Chunk* NewChunk() const;
+
+  size_t reserve_;
+  Refusal refusal_;
+  Chunk* current_ = nullptr;
+  size_t start_ = 0;          // How much of the current chunk was lent at Prepare.
+  Chunk* retired_ = nullptr;  // Chunks that still lend blocks, which may live on in what the work made.
+  bool ranShort_ = false;
+  bool lending_ = true;
+  bool lendingAll_ = false;
+};
+
+}  // namespace zqxml
