@@ -375,6 +375,27 @@ TEST(Documents, LendTheirDeclarationToCaptures) {
   EXPECT_EQ(MappingAfter("<!-- <?xml version='1.0'?> -->"), "");
 }
 
+// The parser passes over the mark and reads what the declaration names.
+TEST(Documents, ReadTheDeclaredEncodingAfterAUtf8Mark) {
+  for (const char* encoding : {"windows-1252", "ISO-8859-1", "latin1", "cp1252"}) {
+    const std::string declaration = "<?xml version='1.0' encoding='" + std::string(encoding) + "'?>";
+    EXPECT_EQ(MappingAfter("\xEF\xBB\xBF" + declaration, "<dataMapping>\xE9</dataMapping>"),
+              "<?xml version='1.0' encoding='UTF-8'?>\u00E9")
+        << encoding;
+  }
+}
+
+// ICU lists these, but lacks their tables.
+TEST(Documents, InAnEncodingThatCannotBeOpenedAreNotReadAsALackOfMemory) {
+  for (const char* encoding : {"windows-864-2000", "ibm-1114_P100-2001"}) {
+    Parsed parsed;
+    const std::string text = "<?xml version='1.0' encoding='" + std::string(encoding) + "'?><form/>";
+    EXPECT_EQ(parsed.Parse(text), ZQ_MSG_XML_FAILURE) << encoding;
+    EXPECT_THAT(parsed.status.AppendedText(), HasSubstr("unable to create converter"));
+    EXPECT_EQ(parsed.List(text), ZQ_MSG_XML_FAILURE) << encoding;
+  }
+}
+
 TEST(Documents, AreReadIntoTheProcessCodeSet) {
   if (!InChildProcess({kWindowsLocale})) return;
   EXPECT_EQ(MappingAfter("<?xml version='1.0' standalone='yes'?>", "<dataMapping>€</dataMapping>"),
