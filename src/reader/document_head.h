@@ -13,7 +13,8 @@ struct DocumentHead {
   std::string declaration;  // The XML declaration, if the document starts with one.
 };
 
-// Looks no further than the version. A URL counts as current. Throws as InputDocument::Peek does.
+// Reads the document ahead of its parse, as the parser reads it, as far as the first start tag with a version. A
+// document without one, a URL and a document that the parse will refuse count as current. Throws std::bad_alloc.
 DocumentHead ReadDocumentHead(InputDocument& document);
 
 }  // namespace zqxml
