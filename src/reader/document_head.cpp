@@ -1,10 +1,10 @@
 #include "reader/document_head.h"
 
-#include <memory>
 #include <optional>
 #include <string_view>
 
 #include <xercesc/framework/XMLPScanToken.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
@@ -31,9 +31,23 @@ std::string_view DeclarationOf(std::string_view text) {
   return text.substr(0, end + kEnd.size());
 }
 
-// Takes the version from the first start tag that states one.
+// Takes the version from the first start tag that states one, and stops at the first error, as a parse does.
 class VersionFinder final : public xercesc::DefaultHandler {
  public:
+  // For the time that it lasts.
+  explicit VersionFinder(xercesc::SAX2XMLReader& reader) : reader_(reader) {
+    reader_.setContentHandler(this);
+    reader_.setErrorHandler(this);
+  }
+
+  ~VersionFinder() override {
+    reader_.setContentHandler(nullptr);
+    reader_.setErrorHandler(nullptr);
+  }
+
+  VersionFinder(const VersionFinder&) = delete;
+  VersionFinder& operator=(const VersionFinder&) = delete;
+
   void startElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* /*name*/,
                     const xercesc::Attributes& attributes) override {
     if (const XMLCh* const value = attributes.getValue(u"zqDocVersion"); value != nullptr && !version) {
@@ -41,36 +55,42 @@ class VersionFinder final : public xercesc::DefaultHandler {
     }
   }
 
+  void error(const xercesc::SAXParseException& problem) override { fatalError(problem); }
+  void fatalError(const xercesc::SAXParseException& problem) override {
+    throw ZQXMLException(Message::XmlFailure, DescribeParseError(problem));
+  }
+
   std::optional<uint32_t> version;
+
+ private:
+  xercesc::SAX2XMLReader& reader_;
 };
 
 // Reads the document through the guard as the parse will read it, start tag by start tag, and stops at the first
 // version: images state none, so it may come late. Throws Message::XmlFailure where the document is refused before it.
-std::optional<uint32_t> VersionOf(const xercesc::InputSource& source) {
-  const GuardedSource guarded(source);  // Outlives the reader, which may still hold its stream.
-  const std::unique_ptr<xercesc::SAX2XMLReader> reader = MakeSaxReader(Namespaces::Off);
-  VersionFinder finder;
-  reader->setContentHandler(&finder);
+std::optional<uint32_t> VersionOf(const xercesc::InputSource& source, xercesc::SAX2XMLReader& reader) {
+  const GuardedSource guarded(source);
+  VersionFinder finder(reader);
+  xercesc::XMLPScanToken token;
   try {
-    xercesc::XMLPScanToken token;
-    for (bool more = reader->parseFirst(guarded, token); more && !finder.version; more = reader->parseNext(token)) {
+    for (bool more = reader.parseFirst(guarded, token); more && !finder.version; more = reader.parseNext(token)) {
     }
-    reader->parseReset(token);
   } catch (const ZQXMLException&) {
     guarded.ThrowIfCut();
     throw;
   }
+  reader.parseReset(token);  // Lets the guarded stream go, and the reader parse again.
   // What the guard refuses beyond the version, which it may have read ahead, is the parse's to report.
   return finder.version;
 }
 
 }  // namespace
 
-DocumentHead ReadDocumentHead(InputDocument& document) {
+DocumentHead ReadDocumentHead(InputDocument& document, xercesc::SAX2XMLReader& reader) {
   DocumentHead head;
   if (const auto source = document.AheadSource()) {
     try {
-      head.version = VersionOf(*source).value_or(ZQ_CURRENT_DOC_VERSION);
+      head.version = VersionOf(*source, reader).value_or(ZQ_CURRENT_DOC_VERSION);
     } catch (const ZQXMLException& failure) {
       if (failure.Code() != Message::XmlFailure) throw;  // The parse reports what is wrong with the document.
     }
