@@ -179,33 +179,6 @@ class FileStream final : public xercesc::BinInputStream {
 
 namespace {
 
-// Xerces's own file source recodes and normalises the path; this one opens exactly what the caller named, when the
-// parser asks for it.
-class FileSource final : public xercesc::InputSource {
- public:
-  explicit FileSource(const char* path) : InputSource(WithoutCredentials(path).c_str()), path_(path) {}
-
-  xercesc::BinInputStream* makeStream() const override {
-    auto stream = std::make_unique<FileStream>(path_);
-    return stream->IsOpen() ? stream.release() : nullptr;
-  }
-
- private:
-  const char* path_;
-};
-
-// A file that is open already can be read only once.
-class OpenFileSource final : public xercesc::InputSource {
- public:
-  OpenFileSource(const char* path, std::unique_ptr<FileStream> stream)
-      : InputSource(WithoutCredentials(path).c_str()), stream_(std::move(stream)) {}
-
-  xercesc::BinInputStream* makeStream() const override { return stream_.release(); }
-
- private:
-  mutable std::unique_ptr<FileStream> stream_;
-};
-
 // Reads a file ahead of its parse.
 class AheadFileSource final : public xercesc::InputSource {
  public:
@@ -231,6 +204,33 @@ class AheadFileSource final : public xercesc::InputSource {
   };
 
   FileStream& file_;
+};
+
+// Xerces's own file source recodes and normalises the path; this one opens exactly what the caller named, when the
+// parser asks for it.
+class FileSource final : public xercesc::InputSource {
+ public:
+  explicit FileSource(const char* path) : InputSource(WithoutCredentials(path).c_str()), path_(path) {}
+
+  xercesc::BinInputStream* makeStream() const override {
+    auto stream = std::make_unique<FileStream>(path_);
+    return stream->IsOpen() ? stream.release() : nullptr;
+  }
+
+ private:
+  const char* path_;
+};
+
+// A file that is open already can be read only once.
+class OpenFileSource final : public xercesc::InputSource {
+ public:
+  OpenFileSource(const char* path, std::unique_ptr<FileStream> stream)
+      : InputSource(WithoutCredentials(path).c_str()), stream_(std::move(stream)) {}
+
+  xercesc::BinInputStream* makeStream() const override { return stream_.release(); }
+
+ private:
+  mutable std::unique_ptr<FileStream> stream_;
 };
 
 // Like any system id, a name that is no absolute URL is a file. Xerces puts a file URL into its messages, and has no
