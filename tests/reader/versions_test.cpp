@@ -22,19 +22,22 @@ TEST(Versions, AreReadAsTheParserReadsInEveryEncoding) {
                                   u"</description></image>";
   // Longer than the pieces in which a file is read, and with a '>' before the version.
   const std::u16string longTag = u" version='>" + std::u16string(100'000, u'v') + u"' zqDocVersion='7'";
-  const struct {
-    std::u16string body;
-    uint32_t number;  // 0 where the document is read as version 7.
-  } shapes[] = {
-      {u"<root>" + Filter(u" zqDocVersion='7'") + u"</root>", 0},
-      {u"<root>" + mentions + Filter(u"") + u"</root>", ZQ_MSG_ELEMENT_NOT_ALLOWED},
-      {u"<root>" + Filter(longTag) + u"</root>", 0},
-  };
   const TemporaryDirectory directory;
   const std::string path = directory / "objects.xml";
   const ZQXMLInputDoc file = {.docType = ZQ_DOC_FILE, .fileName = path.c_str()};
   Parsed parsed;
   for (const DocumentEncoding& row : DocumentEncodings()) {
+    const std::u16string& space = row.separator;
+    const struct {
+      std::u16string body;
+      uint32_t number;  // 0 where the document is read as version 7.
+    } shapes[] = {
+        {u"<root>" + Filter(u" zqDocVersion='7'") + u"</root>", 0},
+        {u"<root>" + mentions + Filter(u"") + u"</root>", ZQ_MSG_ELEMENT_NOT_ALLOWED},
+        {u"<root>" + Filter(longTag) + u"</root>", 0},
+        // As the parser reads the value: its white space and references.
+        {u"<root>" + Filter(space + u"zqDocVersion" + space + u"=" + space + u"'&#55;'" + space) + u"</root>", 0},
+    };
     for (const auto& shape : shapes) {
       const std::string text = row.Document(shape.body);
       WriteFile(path, text);
