@@ -52,7 +52,8 @@ ZQXMLParserBlock& BlockOfHandle(ZQXMLParserHandle* handle) {
 std::unique_ptr<ZQXMLParsedObjects> ParseObjects(ZQXMLParserBlock& parser, const ZQXMLInputDoc* in,
                                                  const Selection& selection, ZQStatusList* status) {
   InputDocument input(in);
-  const DocumentHead head = ReadDocumentHead(input);
+  DocumentHead head;
+  parser.WithReader([&](xercesc::SAX2XMLReader& reader) { head = ReadDocumentHead(input, reader); });
   auto source = input.Source();
   std::string upgraded;
   if (head.version < ZQ_CURRENT_DOC_VERSION) {

@@ -1,99 +1,101 @@
 #include "reader/document_head.h"
 
-#include <algorithm>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
-#include "reader/leaves.h"
+#include <xercesc/framework/XMLPScanToken.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+
+#include "util/exception.h"
 #include "util/numbers.h"
+#include "xml/parsers.h"
+#include "xml/shape_guard.h"
+#include "xml/transcode.h"
 #include "xml/white_space.h"
 
 namespace zqxml {
 namespace {
 
-constexpr size_t kHeadSize = 1023;
-constexpr std::string_view kVersionAttribute = "zqDocVersion";
-constexpr size_t kNowhere = std::string_view::npos;
-
-// A file is searched in pieces that overlap by more than any object's start tag.
-constexpr size_t kPieceSize = size_t{64} * 1024;
-constexpr size_t kOverlap = size_t{4} * 1024;
-
-bool IsWhiteSpace(char c) { return kXmlWhiteSpace.find(c) != kNowhere; }
-
 std::string_view DeclarationOf(std::string_view text) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   constexpr std::string_view kStart = "<?xml";
   constexpr std::string_view kEnd = "?>";
-  text = text.substr(0, kHeadSize);
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   const size_t end = text.find(kEnd);
-  if (!text.starts_with(kStart) || end == kNowhere || !IsWhiteSpace(text[kStart.size()])) return {};
+  if (!text.starts_with(kStart) || end == std::string_view::npos ||
+      kXmlWhiteSpace.find(text[kStart.size()]) == std::string_view::npos) {
+    return {};
+  }
   return text.substr(0, end + kEnd.size());
 }
 
-// Here any mention counts, and the number is whatever stands where =" would end.
-std::optional<uint32_t> VersionInHead(std::string_view text) {
-  const size_t name = text.substr(0, kHeadSize).find(kVersionAttribute);
-  if (name == kNowhere) return std::nullopt;
-  return ParseUnsigned(text.substr(std::min(name + kVersionAttribute.size() + 2, text.size())));
-}
-
-bool EndsWhereAnAttributeMayStart(std::string_view text) {
-  const size_t bracket = text.find_last_of("<>");
-  if (bracket == kNowhere || text[bracket] != '<' || !IsWhiteSpace(text.back())) return false;
-  return text[bracket + 1] != '!' && text[bracket + 1] != '?';
-}
-
-// The value that follows an attribute's name, if it is there in full.
-std::optional<std::string_view> AttributeValue(std::string_view text) {
-  const size_t quote = text.find_first_not_of("= \t\n\r");
-  if (quote == kNowhere || (text[quote] != '"' && text[quote] != '\'')) return std::nullopt;
-  const size_t end = text.find(text[quote], quote + 1);
-  if (end == kNowhere) return std::nullopt;
-  return text.substr(quote + 1, end - quote - 1);
-}
-
-// Images carry no version, so the first object that does may come late. A mention in someone's text must not count.
-std::optional<uint32_t> VersionFurtherOn(std::string_view text) {
-  while (const void* name = memmem(text.data(), text.size(), kVersionAttribute.data(), kVersionAttribute.size())) {
-    const std::string_view before(text.data(), static_cast<const char*>(name));
-    text.remove_prefix(before.size() + kVersionAttribute.size());
-    if (!EndsWhereAnAttributeMayStart(before)) continue;
-    if (const auto value = AttributeValue(text)) return ParseUnsigned(*value);
+// Takes the version from the first start tag that states one, and stops at the first error, as a parse does.
+class VersionFinder final : public xercesc::DefaultHandler {
+ public:
+  // For the time that it lasts.
+  explicit VersionFinder(xercesc::SAX2XMLReader& reader) : reader_(reader) {
+    reader_.setContentHandler(this);
+    reader_.setErrorHandler(this);
   }
-  return std::nullopt;
-}
 
-std::optional<uint32_t> VersionOf(std::string_view text) {
-  const auto version = VersionInHead(text);
-  return version ? version : VersionFurtherOn(text);
-}
+  ~VersionFinder() override {
+    reader_.setContentHandler(nullptr);
+    reader_.setErrorHandler(nullptr);
+  }
 
-// False at a NUL: from there on the text is not in an encoding that can be searched.
-bool CutAtNul(std::string_view& text) {
-  const size_t end = text.find('\0');
-  text = text.substr(0, end);
-  return end == kNowhere;
+  VersionFinder(const VersionFinder&) = delete;
+  VersionFinder& operator=(const VersionFinder&) = delete;
+
+  void startElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* /*name*/,
+                    const xercesc::Attributes& attributes) override {
+    if (const XMLCh* const value = attributes.getValue(u"zqDocVersion"); value != nullptr && !version) {
+      version = ParseUnsigned(ToLocalLossy(ViewOf(value)));
+    }
+  }
+
+  void error(const xercesc::SAXParseException& problem) override { fatalError(problem); }
+  void fatalError(const xercesc::SAXParseException& problem) override {
+    throw ZQXMLException(Message::XmlFailure, DescribeParseError(problem));
+  }
+
+  std::optional<uint32_t> version;
+
+ private:
+  xercesc::SAX2XMLReader& reader_;
+};
+
+// Reads the document through the guard as the parse will read it, start tag by start tag, and stops at the first
+// version: images state none, so it may come late. Throws Message::XmlFailure where the document is refused before it.
+std::optional<uint32_t> VersionOf(const xercesc::InputSource& source, xercesc::SAX2XMLReader& reader) {
+  const GuardedSource guarded(source);
+  VersionFinder finder(reader);
+  xercesc::XMLPScanToken token;
+  try {
+    for (bool more = reader.parseFirst(guarded, token); more && !finder.version; more = reader.parseNext(token)) {
+    }
+  } catch (const ZQXMLException&) {
+    guarded.ThrowIfCut();
+    throw;
+  }
+  reader.parseReset(token);  // Lets the guarded stream go, and the reader parse again.
+  // What the guard refuses beyond the version, which it may have read ahead, is the parse's to report.
+  return finder.version;
 }
 
 }  // namespace
 
-DocumentHead ReadDocumentHead(InputDocument& document) {
-  std::string_view text = document.Peek(0, kPieceSize);
-  bool isSearchable = CutAtNul(text);
-  if (text.empty()) return {};
-  DocumentHead head{.declaration = std::string(DeclarationOf(text))};
-  std::optional<uint32_t> version = VersionOf(text);
-  // Each new piece is searched with the end of the one before, and only they are held.
-  for (size_t offset = 0; !version && isSearchable && !document.IsWhole();) {
-    offset += text.size() - kOverlap;
-    text = document.Peek(offset, kOverlap + kPieceSize);
-    isSearchable = CutAtNul(text);
-    version = VersionFurtherOn(text);
+DocumentHead ReadDocumentHead(InputDocument& document, xercesc::SAX2XMLReader& reader) {
+  DocumentHead head;
+  if (const auto source = document.AheadSource()) {
+    try {
+      head.version = VersionOf(*source, reader).value_or(ZQ_CURRENT_DOC_VERSION);
+    } catch (const ZQXMLException& failure) {
+      if (failure.Code() != Message::XmlFailure) throw;  // The parse reports what is wrong with the document.
+    }
   }
-  head.version = version.value_or(ZQ_CURRENT_DOC_VERSION);
+  head.declaration = DeclarationOf(document.Start());
   return head;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+
 #include "xml/input_source.h"
 
 namespace zqxml {
@@ -13,7 +15,9 @@ struct DocumentHead {
   std::string declaration;  // The XML declaration, if the document starts with one.
 };
 
-// Looks no further than the version. A URL counts as current. Throws as InputDocument::Peek does.
-DocumentHead ReadDocumentHead(InputDocument& document);
+// Reads the document ahead of its parse with the reader that will parse it, as far as the first start tag that states a
+// version. A document without one, a URL and a document that the parse will refuse count as current. Throws only for
+// lack of memory.
+DocumentHead ReadDocumentHead(InputDocument& document, xercesc::SAX2XMLReader& reader);
 
 }  // namespace zqxml

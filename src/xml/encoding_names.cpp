@@ -19,9 +19,12 @@ void ThrowIfTranscoderLackedMemory(std::u16string_view encoding) {
     if (c == u'\0' || c > 0x7F) return;  // No name that ICU knows.
     name += static_cast<char>(c);
   }
+  // ICU lists converters whose tables it lacks, so only opening one tells a name that it cannot read from memory that
+  // ran short. One that opens now lacked memory before.
   UErrorCode error = U_ZERO_ERROR;
-  const uint16_t aliases = ucnv_countAliases(name.c_str(), &error);
-  if (error == U_MEMORY_ALLOCATION_ERROR || (U_SUCCESS(error) && aliases > 0)) throw std::bad_alloc();
+  UConverter* const converter = ucnv_open(name.c_str(), &error);
+  ucnv_close(converter);
+  if (converter != nullptr || error == U_MEMORY_ALLOCATION_ERROR) throw std::bad_alloc();
 }
 
 }  // namespace zqxml

@@ -5,10 +5,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/util/BinInputStream.hpp>
@@ -22,54 +28,129 @@
 
 namespace zqxml {
 
-// Gives the parser first what was read ahead of it. A file that can seek keeps only the last window that was looked at
-// and is read again from its start; a pipe or FIFO keeps all that was looked at.
+namespace {
+
+// Where a temporary file may be made.
+const char* TemporaryDirectory() {
+  const char* const directory = secure_getenv("TMPDIR");
+  return directory != nullptr && *directory != '\0' ? directory : "/tmp";
+}
+
+}  // namespace
+
+// What a pipe or FIFO gave ahead of its parse, to be given to the parse again: in memory up to kPipeHeldInMemory
+// bytes, then in an unlinked temporary file, which no other process can open and which goes with its descriptor.
+class PipeHold {
+ public:
+  // False where the bytes could not be kept; Failure() or LackedMemory() then says why. Called by the parser, it throws
+  // nothing.
+  bool Keep(std::string_view bytes) noexcept {
+    try {
+      return KeepOrThrow(bytes);
+    } catch (const std::bad_alloc&) {
+      lackedMemory_ = true;
+      return false;
+    }
+  }
+
+  // Gives what was kept, from its start: 0 at its end, -1 where the temporary file cannot be read.
+  ssize_t Give(std::span<char> buffer) {
+    if (!spill_) {
+      const size_t count = std::string_view(memory_.data(), memory_.size())
+                               .substr(std::min(given_, memory_.size()))
+                               .copy(buffer.data(), buffer.size());
+      given_ += count;
+      if (count == 0) std::vector<char>().swap(memory_);
+      return static_cast<ssize_t>(count);
+    }
+    if (given_ == 0 && lseek(spill_->Descriptor(), 0, SEEK_SET) != 0) return -1;
+    const ssize_t count = spill_->Read(buffer);
+    if (count > 0) given_ += static_cast<size_t>(count);
+    return count;
+  }
+
+  const std::string& Failure() const { return failure_; }
+  bool LackedMemory() const { return lackedMemory_; }
+
+ private:
+  bool KeepOrThrow(std::string_view bytes) {
+    if (!spill_ && memory_.size() + bytes.size() <= kPipeHeldInMemory) {
+      if (memory_.capacity() < memory_.size() + bytes.size()) {
+        memory_.reserve(std::min(kPipeHeldInMemory, std::max(memory_.size() + bytes.size(), 2 * memory_.capacity())));
+      }
+      memory_.insert(memory_.end(), bytes.begin(), bytes.end());
+      return true;
+    }
+    if (!spill_) {
+      spill_ = std::make_unique<File>(TemporaryDirectory(), O_TMPFILE | O_RDWR, S_IRUSR | S_IWUSR);
+      if (!spill_->IsOpen() || !Write({memory_.data(), memory_.size()})) return Fail();
+      std::vector<char>().swap(memory_);
+    }
+    return Write(bytes) || Fail();
+  }
+
+  bool Write(std::string_view bytes) {
+    try {
+      WriteAll(spill_->Descriptor(), bytes);
+      return true;
+    } catch (const ZQXMLException&) {
+      return false;
+    }
+  }
+
+  bool Fail() {
+    failure_ = "more than " + FormatUnsigned(uint32_t{kPipeHeldInMemory}) +
+               " bytes of a pipe came before its version, and no temporary file in " + TemporaryDirectory() +
+               " could keep them: " + std::strerror(errno);
+    return false;
+  }
+
+  std::vector<char> memory_;
+  std::unique_ptr<File> spill_;
+  size_t given_ = 0;
+  std::string failure_;
+  bool lackedMemory_ = false;
+};
+
+// A file that is read ahead of its parse and then parsed from its start: a file that can seek is read again, and what
+// a pipe, FIFO or device gave is kept for the parse, which then goes on where it left off.
 class FileStream final : public xercesc::BinInputStream {
  public:
-  explicit FileStream(const char* path) : file_(path, O_RDONLY), start_(RereadableStart(file_)) {}
+  explicit FileStream(const char* path) : file_(path, O_RDONLY), rereadFrom_(RereadableStart(file_)) {}
 
   bool IsOpen() const { return file_.IsOpen(); }
-  bool HasEnded() const { return hasEnded_; }
   XMLFilePos curPos() const override { return position_; }
   const XMLCh* getContentType() const override { return nullptr; }
 
-  // Keeps at least count bytes from offset on, unless the file ends first. The offset may only grow. False when
-  // reading fails.
-  bool ReadAhead(size_t offset, size_t count) {
-    if (start_ >= 0 && offset > aheadOffset_) {
-      const size_t dropped = std::min(offset - aheadOffset_, ahead_.size());
-      ahead_.erase(0, dropped);
-      aheadOffset_ += dropped;
-    }
-    const size_t kept = ahead_.size();
-    const size_t wanted = offset - aheadOffset_ + count;
-    if (kept >= wanted || hasEnded_) return true;
-    ahead_.resize(wanted);
-    const ssize_t read = file_.Read(std::span(ahead_).subspan(kept));
-    if (read < 0) {
-      ahead_.resize(kept);
-      return false;
-    }
-    ahead_.resize(kept + static_cast<size_t>(read));
-    hasEnded_ = ahead_.size() < wanted;
-    return true;
-  }
+  std::string_view Start() const { return {start_.data(), startSize_}; }
+  bool HasFailed() const { return hasFailed_; }
+  const PipeHold& Hold() const { return hold_; }
 
-  // What was read ahead from offset on.
-  std::string_view Ahead(size_t offset) const { return std::string_view(ahead_).substr(offset - aheadOffset_); }
+  // Reads ahead of the parse, and keeps what it read from a pipe. 0 at the end, or where reading or keeping failed.
+  XMLSize_t ReadAhead(XMLByte* buffer, XMLSize_t capacity) {
+    const std::span<char> bytes(reinterpret_cast<char*>(buffer), capacity);
+    const ssize_t count = file_.Read(bytes);
+    hasFailed_ = hasFailed_ || count < 0;
+    if (count <= 0) return 0;
+    const std::string_view read(bytes.data(), static_cast<size_t>(count));
+    startSize_ += read.copy(start_.data() + startSize_, start_.size() - startSize_);
+    if (rereadFrom_ < 0 && !hold_.Keep(read)) return 0;
+    return read.size();
+  }
 
   // Makes the parse start at the file's start. False when the file cannot be read again.
   bool Rewind() {
-    if (aheadOffset_ == 0) return true;
-    std::string().swap(ahead_);
-    aheadOffset_ = 0;
-    hasEnded_ = false;
-    return lseek(file_.Descriptor(), start_, SEEK_SET) == start_;
+    isReplaying_ = rereadFrom_ < 0;
+    return rereadFrom_ < 0 || lseek(file_.Descriptor(), rereadFrom_, SEEK_SET) == rereadFrom_;
   }
 
   XMLSize_t readBytes(XMLByte* buffer, XMLSize_t capacity) override {
-    char* const bytes = reinterpret_cast<char*>(buffer);
-    const ssize_t count = taken_ < ahead_.size() ? TakeAhead(bytes, capacity) : file_.Read({bytes, capacity});
+    const std::span<char> bytes(reinterpret_cast<char*>(buffer), capacity);
+    ssize_t count = isReplaying_ ? hold_.Give(bytes) : 0;
+    if (count == 0) {
+      isReplaying_ = false;
+      count = file_.Read(bytes);
+    }
     if (count < 0) return 0;  // The parser then reports a document cut short. An exception would make it leak.
     position_ += static_cast<XMLFilePos>(count);
     return static_cast<XMLSize_t>(count);
@@ -83,29 +164,47 @@ class FileStream final : public xercesc::BinInputStream {
     return lseek(file.Descriptor(), 0, SEEK_CUR);
   }
 
-  ssize_t TakeAhead(char* bytes, size_t capacity) {
-    const size_t count = std::string_view(ahead_).substr(taken_).copy(bytes, capacity);
-    taken_ += count;
-    if (taken_ == ahead_.size()) {
-      std::string().swap(ahead_);
-      taken_ = 0;
-    }
-    return static_cast<ssize_t>(count);
-  }
-
   File file_;
-  off_t start_;
-  std::string ahead_;
-  size_t aheadOffset_ = 0;  // Where in the file ahead_ begins.
-  size_t taken_ = 0;
-  bool hasEnded_ = false;
+  off_t rereadFrom_;
+  std::array<char, InputDocument::kStartSize> start_{};
+  size_t startSize_ = 0;
+  PipeHold hold_;
+  bool hasFailed_ = false;
+  bool isReplaying_ = false;
   XMLFilePos position_ = 0;
 };
 
 namespace {
 
-// Xerces's own file source recodes and normalises the path; this one opens exactly the path given, when the parser
-// asks for it.
+// Reads a file ahead of its parse.
+class AheadFileSource final : public xercesc::InputSource {
+ public:
+  AheadFileSource(const char* path, FileStream& file) : InputSource(WithoutCredentials(path).c_str()), file_(file) {}
+
+  xercesc::BinInputStream* makeStream() const override { return new Stream(file_); }
+
+ private:
+  class Stream final : public xercesc::BinInputStream {
+   public:
+    explicit Stream(FileStream& file) : file_(file) {}
+    XMLFilePos curPos() const override { return position_; }
+    const XMLCh* getContentType() const override { return nullptr; }
+    XMLSize_t readBytes(XMLByte* buffer, XMLSize_t capacity) override {
+      const XMLSize_t count = file_.ReadAhead(buffer, capacity);
+      position_ += count;
+      return count;
+    }
+
+   private:
+    FileStream& file_;
+    XMLFilePos position_ = 0;
+  };
+
+  FileStream& file_;
+};
+
+// Xerces's own file source recodes and normalises the path; this one opens exactly what the caller named, when the
+// parser asks for it.
 class FileSource final : public xercesc::InputSource {
  public:
   FileSource(std::string path, std::string_view name)
@@ -189,21 +288,22 @@ InputDocument::InputDocument(const ZQXMLInputDoc* document) : document_(Checked(
 
 InputDocument::~InputDocument() = default;
 
-std::string_view InputDocument::Peek(size_t offset, size_t count) {
-  if (document_.docType == ZQ_DOC_MEMORY) {
-    const std::string_view text = document_.text;
-    return text.substr(std::min(offset, text.size()));
-  }
-  if (!file_) return {};
-  if (!file_->ReadAhead(offset, count)) throw CannotOpen(document_.fileName);
-  return file_->Ahead(offset);
+std::unique_ptr<xercesc::InputSource> InputDocument::AheadSource() {
+  if (document_.docType == ZQ_DOC_MEMORY) return MakeMemorySource(document_.text);
+  if (!file_) return nullptr;
+  return std::make_unique<AheadFileSource>(document_.fileName, *file_);
 }
 
-bool InputDocument::IsWhole() const { return document_.docType != ZQ_DOC_FILE || (file_ && file_->HasEnded()); }
+std::string_view InputDocument::Start() const {
+  if (document_.docType == ZQ_DOC_MEMORY) return std::string_view(document_.text).substr(0, kStartSize);
+  return file_ ? file_->Start() : std::string_view();
+}
 
 std::unique_ptr<xercesc::InputSource> InputDocument::Source() {
   if (document_.docType != ZQ_DOC_FILE) return MakeInputSource(&document_);
-  if (!file_->Rewind()) throw CannotOpen(document_.fileName);
+  if (file_->HasFailed() || !file_->Rewind()) throw CannotOpen(document_.fileName);
+  if (file_->Hold().LackedMemory()) throw std::bad_alloc();
+  if (!file_->Hold().Failure().empty()) throw ZQXMLException(Message::XmlFailure, file_->Hold().Failure());
   return std::make_unique<OpenFileSource>(document_.fileName, std::move(file_));
 }
 

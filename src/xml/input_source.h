@@ -21,9 +21,13 @@ std::unique_ptr<xercesc::InputSource> MakeInputSource(const ZQXMLInputDoc* docum
 
 class FileStream;
 
-// A document that is looked into before it is parsed. A file is opened once, so that a FIFO or a pipe can be read. A
-// file that can seek holds no more than the last bytes looked at, and is read from its start again for the parse; a
-// pipe or FIFO keeps all that was looked at for the parse.
+// What a pipe or FIFO may keep in memory while it is read ahead of its parse. Beyond that, the rest waits in an
+// unlinked temporary file.
+inline constexpr size_t kPipeHeldInMemory = size_t{1} << 20;
+
+// A document that is read ahead of its parse, and then parsed from its start. A file is opened once, so that a FIFO or
+// a pipe can be read: a file that can seek is read again from its start through the same descriptor, and what a pipe
+// or FIFO gave ahead of the parse is kept for it.
 class InputDocument {
  public:
   // Throws as MakeInputSource does, and Message::CannotOpenInput with the name of a file that cannot be opened.
@@ -32,16 +36,15 @@ class InputDocument {
   InputDocument(const InputDocument&) = delete;
   InputDocument& operator=(const InputDocument&) = delete;
 
-  // The document's bytes from offset on: at least count of them, unless it ends first. The offset never goes back:
-  // what lies before the last one may be gone. A URL is not fetched for this and shows none. Throws
-  // Message::CannotOpenInput with the name of a file that cannot be read.
-  std::string_view Peek(size_t offset, size_t count);
+  // The document for one reading ahead of the parse, or null for a URL, which is fetched only for the parse.
+  std::unique_ptr<xercesc::InputSource> AheadSource();
 
-  // Whether the last Peek reached the document's end.
-  bool IsWhole() const;
+  // As many of the document's first bytes as reading ahead has read, and no more than kStartSize.
+  static constexpr size_t kStartSize = 1023;
+  std::string_view Start() const;
 
-  // The whole document, for its one parse. Throws Message::CannotOpenInput with the name of a file that cannot be
-  // read again.
+  // The whole document, for its one parse. Throws Message::CannotOpenInput with the name of a file that could not be
+  // read, and Message::XmlFailure where what a pipe gave could not be kept.
   std::unique_ptr<xercesc::InputSource> Source();
 
  private:

@@ -31,14 +31,16 @@ class Bytes {
 
   const xercesc::BinInputStream& Stream() const { return *stream_; }
 
-  // Reads until `enough` holds for the head, or the stream ends.
+  // Reads until `enough` holds for the head, or the stream ends. The head is not filled before the stream writes it:
+  // most documents are far shorter than it, and every parse makes one.
   template <class Enough>
   void ReadHead(const Enough& enough) {
-    while (!enough(std::span<const uint8_t>(head_), ended_) && !ended_) {
-      const size_t kept = head_.size();
-      head_.resize(kept + kReadSize);
-      const XMLSize_t read = stream_->readBytes(head_.data() + kept, kReadSize);
-      head_.resize(kept + read);
+    while (!enough(std::span<const uint8_t>(head_.get(), headSize_), ended_) && !ended_) {
+      auto larger = std::make_unique_for_overwrite<uint8_t[]>(headSize_ + kReadSize);
+      std::copy_n(head_.get(), headSize_, larger.get());
+      head_ = std::move(larger);
+      const XMLSize_t read = stream_->readBytes(head_.get() + headSize_, kReadSize);
+      headSize_ += read;
       ended_ = read == 0;
     }
   }
@@ -47,11 +49,14 @@ class Bytes {
 
   // Gives the head first, then the rest of the stream.
   XMLSize_t Read(XMLByte* buffer, XMLSize_t capacity) {
-    if (taken_ < head_.size()) {
-      const size_t count = std::min(capacity, head_.size() - taken_);
-      std::memcpy(buffer, head_.data() + taken_, count);
+    if (taken_ < headSize_) {
+      const size_t count = std::min(capacity, headSize_ - taken_);
+      std::memcpy(buffer, head_.get() + taken_, count);
       taken_ += count;
-      if (taken_ == head_.size()) std::vector<uint8_t>().swap(head_);
+      if (taken_ == headSize_) {
+        head_.reset();
+        headSize_ = taken_ = 0;
+      }
       return count;
     }
     return ended_ ? 0 : stream_->readBytes(buffer, capacity);
@@ -59,7 +64,8 @@ class Bytes {
 
  private:
   std::unique_ptr<xercesc::BinInputStream> stream_;
-  std::vector<uint8_t> head_;
+  std::unique_ptr<uint8_t[]> head_;
+  size_t headSize_ = 0;
   size_t taken_ = 0;
   bool ended_ = false;
 };

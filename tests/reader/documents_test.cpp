@@ -17,6 +17,7 @@
 #include "support/failures.h"
 #include "support/loopback_server.h"
 #include "support/surroundings.h"
+#include "xml/input_source.h"
 
 namespace zqxml::test {
 namespace {
@@ -205,10 +206,55 @@ TEST(Documents, AreNotHeldWhileTheVersionOfAFileIsSearchedFor) {
   const TemporaryDirectory directory;
   const std::string path = directory / "images.xml";
   WriteFile(path, text);
+  const std::string fifo = directory / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   Parsed parsed;
-  const AllocationCeiling ceiling(1 << 20);
-  EXPECT_EQ(parsed.Parse(FileInput(path)), 0) << parsed.status.Describe();
+  {
+    const AllocationCeiling ceiling(kPipeHeldInMemory);
+    EXPECT_EQ(parsed.Parse(FileInput(path)), 0) << parsed.status.Describe();
+    EXPECT_EQ(parsed.items->count, 25);
+  }
+  // What goes beyond the pipe's share of memory waits in a temporary file.
+  const PipeWriter writer(fifo, text);
+  const AllocationCeiling ceiling(kPipeHeldInMemory);
+  EXPECT_EQ(parsed.Parse(FileInput(fifo)), 0) << parsed.status.Describe();
   EXPECT_EQ(parsed.items->count, 25);
+}
+
+TEST(Documents, FromPipesAreKeptBeyondMemoryUntilTheirVersion) {
+  const auto filter = [](const std::string& version) {
+    return Nest("filter xmlns='urn:tamrix:schemas:zqs' zqDocVersion='" + version + "'/ifActions/action/setFieldList");
+  };
+  const std::string beyond = ImagesThen(12, 256 * 1024, filter("7"));
+  const std::string within = ImagesThen(1, 1024, filter("7"));
+  ASSERT_GT(beyond.size(), 2 * kPipeHeldInMemory);
+  const auto parse = [](const std::string& text) {
+    int ends[2] = {-1, -1};
+    EXPECT_EQ(pipe(ends), 0);
+    Parsed parsed;
+    uint32_t number = 0;
+    {
+      const std::string path = "/dev/fd/" + Show(ends[0]);
+      const PipeWriter writer(path, text, ends[1]);
+      number = parsed.Parse(FileInput(path));
+      // A refusal leaves the rest unread, and the writer waiting.
+      for (char rest[4096]; read(ends[0], rest, sizeof rest) > 0;) {
+      }
+    }
+    close(ends[0]);
+    if (number == 0) parsed.Filter();
+    EXPECT_EQ(parsed.docVersion, number == 0 ? 7 : UINT32_MAX);
+    return std::pair(number, parsed.status.AppendedText());
+  };
+  if (InChildProcess({"TMPDIR=/no/such/folder"})) {
+    EXPECT_EQ(parse(within), std::pair(0U, std::string()));
+    EXPECT_EQ(parse(beyond), std::pair(uint32_t{ZQ_MSG_XML_FAILURE},
+                                       std::string("more than 1048576 bytes of a pipe came before its version, and no "
+                                                   "temporary file in /no/such/folder could keep them: No such file or "
+                                                   "directory")));
+    return;
+  }
+  EXPECT_EQ(parse(beyond), std::pair(0U, std::string()));
 }
 
 std::string MappingAfter(const std::string& prologue, const std::string& content = "") {
@@ -224,6 +270,27 @@ TEST(Documents, LendTheirDeclarationToCaptures) {
       "<?xml version='1.0' encoding='UTF-8' standalone='yes'?>ü");
   EXPECT_EQ(MappingAfter("<?xml-stylesheet href='a'?>"), "");
   EXPECT_EQ(MappingAfter("<!-- <?xml version='1.0'?> -->"), "");
+}
+
+// The parser passes over the mark and reads what the declaration names.
+TEST(Documents, ReadTheDeclaredEncodingAfterAUtf8Mark) {
+  for (const char* encoding : {"windows-1252", "ISO-8859-1", "latin1", "cp1252"}) {
+    const std::string declaration = "<?xml version='1.0' encoding='" + std::string(encoding) + "'?>";
+    EXPECT_EQ(MappingAfter("\xEF\xBB\xBF" + declaration, "<dataMapping>\xE9</dataMapping>"),
+              "<?xml version='1.0' encoding='UTF-8'?>\u00E9")
+        << encoding;
+  }
+}
+
+// ICU lists these, but lacks their tables.
+TEST(Documents, InAnEncodingThatCannotBeOpenedAreNotReadAsALackOfMemory) {
+  for (const char* encoding : {"windows-864-2000", "ibm-1114_P100-2001"}) {
+    Parsed parsed;
+    const std::string text = "<?xml version='1.0' encoding='" + std::string(encoding) + "'?><form/>";
+    EXPECT_EQ(parsed.Parse(text), ZQ_MSG_XML_FAILURE) << encoding;
+    EXPECT_THAT(parsed.status.AppendedText(), HasSubstr("unable to create converter"));
+    EXPECT_EQ(parsed.List(text), ZQ_MSG_XML_FAILURE) << encoding;
+  }
 }
 
 TEST(Documents, AreReadIntoTheProcessCodeSet) {

@@ -19,6 +19,7 @@
 #include "support/checked_calls.h"
 #include "support/definitions.h"
 #include "support/documents.h"
+#include "support/encoded.h"
 #include "support/mapped_calls.h"
 #include "support/status.h"
 #include "xml/input_source.h"
@@ -161,35 +162,6 @@ TEST(ShapeGuard, FollowsTheEncodingAndTellsTheLine) {
   EXPECT_EQ(status.AppendedText(), kTooManyAttributes + ", line: 1");
 }
 
-// Bytes as a peer would send them: encoded by the parser's own transcoding service.
-class Encoder {
- public:
-  explicit Encoder(const char* encoding) {
-    xercesc::XMLTransService::Codes result = xercesc::XMLTransService::Ok;
-    transcoder_.reset(xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(encoding, result, 64 * 1024));
-    if (!transcoder_) throw std::runtime_error(std::string("no transcoder for ") + encoding);
-  }
-
-  // Throws an XMLException for a character that the encoding lacks.
-  std::string operator()(std::u16string_view text) {
-    std::string bytes;
-    std::vector<XMLByte> buffer(64 * 1024);
-    for (size_t at = 0; at < text.size();) {
-      XMLSize_t eaten = 0;
-      const XMLSize_t count = transcoder_->transcodeTo(text.data() + at, text.size() - at, buffer.data(), buffer.size(),
-                                                       eaten, xercesc::XMLTranscoder::UnRep_Throw);
-      bytes.append(reinterpret_cast<const char*>(buffer.data()), count);
-      at += eaten;
-    }
-    return bytes;
-  }
-
- private:
-  std::unique_ptr<xercesc::XMLTranscoder> transcoder_;
-};
-
-std::string Encoded(std::u16string_view text, const char* encoding) { return Encoder(encoding)(text); }
-
 // Characters whose bytes in the encoding hold these, as markup would (Greek, Cyrillic, kana, kanji, hangul...): each
 // markup's first such character, or "".
 std::map<std::string, std::u16string> Disguises(const char* encoding, const std::vector<std::string>& markups) {
@@ -215,8 +187,6 @@ std::map<std::string, std::u16string> Disguises(const char* encoding, const std:
   for (const std::string& markup : markups) found.try_emplace(markup);
   return found;
 }
-
-std::u16string Utf16(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
 
 std::u16string Attributes16(size_t count, std::u16string_view separator, std::u16string_view name = u"a") {
   std::u16string text;
@@ -256,47 +226,13 @@ std::string Content(std::string_view document) {
 }
 
 TEST(ShapeGuard, CountsTheCharactersThatTheParserReadsInEveryEncoding) {
-  const struct {
-    const char* encoding;
-    bool declarationInAscii;  // As the parser reads it before it knows the declared encoding.
-    const char* version = "1.0";
-    std::u16string separator = u" ";  // Between attributes.
-  } encodings[] = {
-      {"UTF-8", true},
-      {"UTF-16LE", false},
-      {"UTF-16BE", false},
-      {"UCS-4LE", false},
-      {"UCS-4BE", false},
-      {"UTF-7", true},
-      {"SCSU", true},
-      {"BOCU-1", true},
-      {"ISO-2022-JP", true},
-      {"HZ", true},
-      {"Shift_JIS", true},
-      {"GB18030", true},
-      {"Big5", true},
-      {"IBM037", false},
-      {"IBM1047", false},
-      {"IBM500", false},
-      {"ISO-8859-1", true},
-      {"UTF-8", true, "1.1", u"\u0085"},
-      {"UTF-8", true, "1.1", u"\u2028"},
-      {"UTF-16LE", false, "1.1", u"\u2028"},
-      {"ISO-8859-1", true, "1.1", u"\u0085"},
-  };
   std::u16string namespaces;
   for (size_t i = 0; i < kMaxDistinctNames - 2; ++i)
     namespaces += u"<b xmlns='urn:" + Utf16(std::to_string(i)) + u"'/>";
-  for (const auto& row : encodings) {
-    const std::string where = std::string(row.encoding) + " " + row.version;
+  for (const DocumentEncoding& row : DocumentEncodings()) {
+    const std::string where = row.Name();
     SCOPED_TRACE(where);
-    const auto declaration = [&row](const char* encoding) {
-      return u"<?xml version=\"" + Utf16(row.version) + u"\" encoding=\"" + Utf16(encoding) + u"\"?>\n";
-    };
-    const auto document = [&](const std::u16string& body) {
-      return row.declarationInAscii ? ToLocal(declaration(row.encoding)) + Encoded(body, row.encoding)
-                                    : Encoded(declaration(row.encoding) + body, row.encoding);
-    };
+    const auto document = [&row](const std::u16string& body) { return row.Document(body); };
     const struct {
       std::u16string body;
       const std::string& refusal;
@@ -317,7 +253,7 @@ TEST(ShapeGuard, CountsTheCharactersThatTheParserReadsInEveryEncoding) {
       EXPECT_THAT(text, testing::StartsWith(shape.refusal)) << where << " " << &shape - shapes;
     }
     const std::u16string markupLike = MarkupLikeText(row.encoding, row.separator);
-    const std::string expected = Content(ToLocal(declaration("UTF-8") + markupLike));
+    const std::string expected = Content(ToLocal(row.Declaration("UTF-8") + markupLike));
     EXPECT_THAT(expected, testing::Not(testing::StartsWith("failed"))) << where;
     EXPECT_EQ(Content(document(markupLike)), expected) << where;
   }
