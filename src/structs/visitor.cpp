@@ -11,16 +11,18 @@
 namespace zqxml {
 namespace {
 
-// Numbers of kinds, given as they are first asked for. 2,047 are enough for many times the structures there are.
-constexpr uint32_t kNumberBits = 11;
+// Numbers of kinds, given as they are first asked for. 1,023 are many times the structures there are.
+constexpr uint32_t kNumberBits = 10;
 constexpr uint32_t kMaxKinds = 1U << kNumberBits;
 std::atomic<const ItemKind*> numberedKinds[kMaxKinds];
 std::atomic<uint32_t> kindsNumbered{1};
 
-// A link up holds the address of a block's first item and its kind's number. Blocks come from malloc and hold
-// pointers, so their addresses are multiples of 8 below 2^48 on every 64-bit platform: the number takes the lowest 3
-// bits and bits 48 to 55, and bits 56 to 63, where some platforms put a pointer's tag, stay as they are.
+// A link up holds the address of the first item of the block above, that block's kind's number, and whether the block
+// that holds the link is held by a plain pointer. Blocks come from malloc and hold pointers, so their addresses are
+// multiples of 8 below 2^48 on every 64-bit platform: the flag takes bit 0, the number bits 1 and 2 and 48 to 55, and
+// bits 56 to 63, where some platforms put a pointer's tag, stay as they are.
 static_assert(sizeof(void*) == 8, "links pack a number into a 64-bit pointer");
+constexpr uintptr_t kPlainFlag = 1;
 constexpr uintptr_t kLowBits = 7;
 constexpr unsigned kHighShift = 48;
 constexpr uintptr_t kHighBits = uintptr_t{0xFF} << kHighShift;
@@ -32,7 +34,7 @@ constexpr uintptr_t kRootLink = 8;
 
 uint32_t NumberKind(const ItemKind& kind) noexcept {
   const uint32_t number = kindsNumbered.fetch_add(1, std::memory_order_relaxed);
-  if (number >= kMaxKinds) std::abort();  // Only a library with thousands of structures could get here.
+  if (number >= kMaxKinds) std::abort();  // Only a library with a thousand structures could get here.
   numberedKinds[number].store(&kind, std::memory_order_release);
   return number;
 }
@@ -49,8 +51,8 @@ void Releaser::Forget(void* member, size_t size) {
 }
 
 // Blocks that own nothing are freed at once. Of those that do, the first met is the one to go down to, and its owner is
-// given the link up instead; those after it wait for later visits. On a visit again, the first one met is the pointer
-// that the block just freed was given: every owned member before it was freed on an earlier visit.
+// given the link up instead; those after it wait for later visits. On a visit again, the first one met is the link that
+// the block just freed was given: every owned member before it was freed on an earlier visit.
 void* Releaser::Own(const OwnedBlock& block, uint32_t* count, size_t /*spareItems*/) {
   if (!block.items) return nullptr;
   const bool ownsMore = block.kind->visitItems && block.count > 0;
@@ -63,23 +65,29 @@ void* Releaser::Own(const OwnedBlock& block, uint32_t* count, size_t /*spareItem
   }
   if (visit_ == Visit::kAgain && ownsMore && !linkMet_) {
     linkMet_ = true;
-    up_ = reinterpret_cast<uintptr_t>(block.items);
+    const auto link = reinterpret_cast<uintptr_t>(block.items);
+    up_ = link & ~kPlainFlag;
+    plain_ = (link & kPlainFlag) != 0;
     return nullptr;
   }
   if (!ownsMore) {
     std::free(block.items);
     return nullptr;
   }
-  if (holding_) return block.items;
+  if (holding_) {
+    holdingMore_ = true;
+    return block.items;
+  }
   holding_ = true;
   below_ = block;
   belowCount_ = count;
-  return reinterpret_cast<void*>(up_);  // NOLINT(performance-no-int-to-ptr): a link, not an address.
+  return reinterpret_cast<void*>(up_ | (plain_ ? kPlainFlag : 0));  // NOLINT(performance-no-int-to-ptr): a link.
 }
 
 void Releaser::VisitFirstItem(const Place& place, Visit visit) {
   visit_ = visit;
   holding_ = false;
+  holdingMore_ = false;
   linkMet_ = false;
   place.kind->visitItems(*this, place.items, 1);
 }
@@ -89,11 +97,11 @@ uintptr_t Releaser::Link(const Place& place) const noexcept {
   const auto address = reinterpret_cast<uintptr_t>(place.items);
   if ((address & (kLowBits | kHighBits)) != 0) std::abort();  // No allocator of a 64-bit platform gives such blocks.
   const uint32_t number = place.kind->number();
-  return address | (number & kLowBits) | (uintptr_t{number >> 3} << kHighShift);
+  return address | ((number & 3) << 1) | (uintptr_t{number >> 2} << kHighShift);
 }
 
 Releaser::Place Releaser::Unlink(uintptr_t link) const noexcept {
-  const auto number = static_cast<uint32_t>((link & kLowBits) | ((link & kHighBits) >> (kHighShift - 3)));
+  const auto number = static_cast<uint32_t>(((link & kLowBits) >> 1) | ((link & kHighBits) >> (kHighShift - 2)));
   if (number == 0) return root_;
   return {reinterpret_cast<std::byte*>(link & ~(kLowBits | kHighBits)),  // NOLINT(performance-no-int-to-ptr)
           numberedKinds[number].load(std::memory_order_acquire), false};
@@ -104,21 +112,40 @@ void Releaser::VisitRoot(const OwnedBlock& root) noexcept {
   root_ = {static_cast<std::byte*>(root.items), root.kind, true};
   Place place = root_;
   up_ = kRootLink;
+  // The count of the block being freed lives beside its link in the block above; null for a block held by a plain
+  // pointer. The count of that block above is known too while nothing below has been gone down to.
   uint32_t* count = nullptr;
   bool countKnown = true;
+  uint32_t* countAbove = nullptr;
+  bool countAboveKnown = false;
   Visit visit = Visit::kFirst;
   for (;;) {
+    plain_ = countKnown && !count;
     VisitFirstItem(place, visit);
+    if (visit == Visit::kAgain && plain_) {
+      count = nullptr;
+      countKnown = true;
+    }
+    // A block whose one owned block left is held by a plain pointer is not needed to come back to: the block below takes
+    // its place, as most chains do.
+    const bool last = countKnown && (!count || *count == 1);
+    if (holding_ && !holdingMore_ && last && !belowCount_ && !place.root) {
+      std::free(place.items);
+      place = {static_cast<std::byte*>(below_.items), below_.kind, false};
+      visit = Visit::kFirst;
+      continue;
+    }
     if (holding_) {
       up_ = Link(place);
       place = {static_cast<std::byte*>(below_.items), below_.kind, false};
+      countAbove = count;
+      countAboveKnown = countKnown;
       count = belowCount_;
       countKnown = true;
       visit = Visit::kFirst;
       continue;
     }
     if (place.root) return;
-    // The count lives beside the link in the block above, which a visit finds again.
     if (!countKnown) {
       VisitFirstItem(Unlink(up_), Visit::kFind);
       count = belowCount_;
@@ -132,7 +159,9 @@ void Releaser::VisitRoot(const OwnedBlock& root) noexcept {
     }
     std::free(place.items);
     place = Unlink(up_);
-    countKnown = false;
+    count = countAbove;
+    countKnown = countAboveKnown;
+    countAboveKnown = false;
     visit = Visit::kAgain;
   }
 }

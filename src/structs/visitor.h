@@ -158,14 +158,17 @@ class Releaser final : public OwnershipVisitor {
 
   Place root_;
   Visit visit_;
-  // The first item owns a block still to be freed: the one to go down to, and those after it.
+  // The first item owns a block still to be freed: the one to go down to, and more after it.
   bool holding_;
+  bool holdingMore_;
   // On a visit again: the pointer that leads back up has been met.
   bool linkMet_;
   OwnedBlock below_;
   uint32_t* belowCount_;
   // To the block above the one being freed.
   uintptr_t up_;
+  // The block being freed is held by a plain pointer, which the link that its first item gives is to say.
+  bool plain_;
 };
 
 // Turns a shallow copy into a deep one. After a failure it goes on, but only to drop the pointers that are still the
