@@ -126,12 +126,13 @@ void Releaser::VisitRoot(const OwnedBlock& root) noexcept {
       count = nullptr;
       countKnown = true;
     }
-    // A block whose one owned block left is held by a plain pointer is not needed to come back to: the block below takes
-    // its place, as most chains do.
+    // A block whose one owned block left is held by a plain pointer is not needed to come back to: the block below
+    // takes its place, as most chains do.
     const bool last = countKnown && (!count || *count == 1);
     if (holding_ && !holdingMore_ && last && !belowCount_ && !place.root) {
       std::free(place.items);
       place = {static_cast<std::byte*>(below_.items), below_.kind, false};
+      count = nullptr;
       visit = Visit::kFirst;
       continue;
     }
@@ -149,6 +150,7 @@ void Releaser::VisitRoot(const OwnedBlock& root) noexcept {
     if (!countKnown) {
       VisitFirstItem(Unlink(up_), Visit::kFind);
       count = belowCount_;
+      countKnown = true;
     }
     const uint32_t left = count ? *count : 1;
     if (left > 1) {

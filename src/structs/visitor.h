@@ -124,11 +124,12 @@ class OwnershipVisitor {
   virtual void Forget(void* member, size_t size) = 0;
 };
 
-// Frees all that a structure owns, in a fixed amount of stack and without memory, whatever its shape. It goes down
-// through the first item of each block only, and keeps its way back in the blocks that it goes through: the pointer to
-// the block below is replaced by one to the block above, with that block's kind. A block keeps its first item until
-// that item owns nothing more, and then has its last item moved there, one fewer in its count, so that no place within
-// a block needs to be remembered.
+// Frees all that a structure owns, in a fixed amount of stack and without memory, whatever its shape and the sizes of
+// its blocks. It goes down through the first item of each block only, and the pointer that it went down by is given a
+// link back up instead: to the block above, with that block's kind. So each note of the way back takes just the room of
+// the pointer that it replaces. A block whose first item owns nothing more has its last item moved there, one fewer in
+// its count, so no place within a block needs to be remembered; and a block whose one block left is held by a plain
+// pointer is freed before it, since the way back need not pass through it.
 class Releaser final : public OwnershipVisitor {
  public:
   // Provided, so that `Releaser()` leaves the members unset rather than zeroing them for every structure freed.
@@ -167,7 +168,7 @@ class Releaser final : public OwnershipVisitor {
   uint32_t* belowCount_;
   // To the block above the one being freed.
   uintptr_t up_;
-  // The block being freed is held by a plain pointer, which the link that its first item gives is to say.
+  // The block being freed is held by a plain pointer; the links given from its first item say so.
   bool plain_;
 };
 
