@@ -8,8 +8,8 @@
 //
 // Declaring such an overload in this namespace is all that a new structure needs for Release, Owned and CopyInto.
 //
-// A caller's structure can nest a million levels deep, so the visitors recurse only so far; each has its own way of
-// keeping the deeper blocks until it reaches them.
+// A caller's structure can nest a million levels deep, so neither visitor recurses on the structure: the releaser keeps
+// its way back in the blocks that it is freeing, and the duplicator keeps a list of copies still to be filled.
 #pragma once
 
 #include <cstddef>
@@ -29,7 +29,12 @@ struct ItemKind {
   size_t size;
   // Null for items that own nothing.
   void (*visitItems)(OwnershipVisitor& visitor, void* items, uint32_t count);
+  // A small number for the kind, above 0, for items that own something; the first call gives it.
+  uint32_t (*number)() noexcept;
 };
+
+// Numbers the kind, once in the life of the process.
+uint32_t NumberKind(const ItemKind& kind) noexcept;
 
 // A block of items, as its owner holds it.
 struct OwnedBlock {
@@ -48,7 +53,7 @@ class OwnershipVisitor {
   // Visits the structure and everything that it owns, however deep.
   template <class T>
   void VisitAll(T& structure) noexcept {
-    VisitRoot(&structure, [](OwnershipVisitor& visitor, void* root) { visitor.Owns(*static_cast<T*>(root)); });
+    VisitRoot({&structure, 1, &kKindOf<T>});
   }
 
   // Each member is a text, a pointer to one structure, a list or a structure held in place.
@@ -61,8 +66,14 @@ class OwnershipVisitor {
   template <class Item>
   void OwnsArray(uint32_t& count, Item*& array, size_t spareUpTo = 0) {
     const size_t spare = spareUpTo ? spareUpTo - count % spareUpTo : 0;
-    array = static_cast<Item*>(Own({array, count, &kKindOf<Item>}, spare));
+    array = static_cast<Item*>(Own({array, count, &kKindOf<Item>}, &count, spare));
     if (!array) count = 0;
+  }
+
+  // A block of one structure, held by a plain pointer.
+  template <class Item>
+  void OwnsBlock(Item*& block) {
+    block = static_cast<Item*>(Own({block, 1, &kKindOf<Item>}, nullptr, 0));
   }
 
   // The same for lists in which callers may leave any pointer beside a count of 0.
@@ -84,13 +95,8 @@ class OwnershipVisitor {
   virtual void RefuseCopy(int32_t messageNumber) = 0;
 
  protected:
-  using VisitRootFunction = void (*)(OwnershipVisitor& visitor, void* root);
-
   OwnershipVisitor() = default;
   ~OwnershipVisitor() = default;
-
-  // Blocks within blocks this deep are visited at once, as most structures are, in little stack.
-  static constexpr uint32_t kMaxNesting = 32;
 
  private:
   template <class Item>
@@ -99,55 +105,71 @@ class OwnershipVisitor {
   }
 
   template <class Item>
-  static constexpr ItemKind kKindOf = {sizeof(Item), kOwnsNothing<Item> ? nullptr : &VisitItems<Item>};
+  static uint32_t NumberOf() noexcept {
+    static const uint32_t number = NumberKind(kKindOf<Item>);
+    return number;
+  }
 
-  virtual void VisitRoot(void* root, VisitRootFunction visit) noexcept = 0;
+  template <class Item>
+  static constexpr ItemKind kKindOf = {sizeof(Item), kOwnsNothing<Item> ? nullptr : &VisitItems<Item>,
+                                       kOwnsNothing<Item> ? nullptr : &NumberOf<Item>};
 
-  // Visits the block with its items and returns what its owner then holds. A copy gets `spareItems` zeroed items more.
-  virtual void* Own(const OwnedBlock& block, size_t spareItems) = 0;
+  // The root is the caller's structure, which is never freed itself.
+  virtual void VisitRoot(const OwnedBlock& root) noexcept = 0;
+
+  // Takes the block, which `count` counts unless it is held by a plain pointer, and returns what its owner then holds.
+  // A copy gets `spareItems` zeroed items more.
+  virtual void* Own(const OwnedBlock& block, uint32_t* count, size_t spareItems) = 0;
 
   virtual void Forget(void* member, size_t size) = 0;
 };
 
-// Frees all that a structure owns, and needs no memory for it at any depth: a block that waits to be freed is noted in
-// a block that is done with.
+// Frees all that a structure owns, in a fixed amount of stack and without memory, whatever its shape and the sizes of
+// its blocks. It goes down through the first item of each block only, and the pointer that it went down by is given a
+// link back up instead: to the block above, with that block's kind. So each note of the way back takes just the room of
+// the pointer that it replaces. A block whose first item owns nothing more has its last item moved there, one fewer in
+// its count, so no place within a block needs to be remembered; and a block whose one block left is held by a plain
+// pointer is freed before it, since the way back need not pass through it.
 class Releaser final : public OwnershipVisitor {
  public:
-  // Provided, so that `Releaser()` leaves the records unset rather than zeroing them for every structure freed.
+  // Provided, so that `Releaser()` leaves the members unset rather than zeroing them for every structure freed.
   Releaser() noexcept {}  // NOLINT(modernize-use-equals-default)
 
   void OwnsText(char*& text) override;
   void RefuseCopy(int32_t /*messageNumber*/) override {}
 
  private:
-  // The blocks that a block being visited keeps, as their owners still hold them.
-  struct Frame {
-    size_t firstRecord;
-    uint32_t kept = 0;
-    bool unrecorded = false;
+  // How a first item is visited: for the first time; again, when the block below it has been freed; or only to find
+  // the count of that block below, changing nothing.
+  enum class Visit : uint8_t { kFirst, kAgain, kFind };
+
+  struct Place {
+    std::byte* items;
+    const ItemKind* kind;
+    bool root;
   };
 
-  void VisitRoot(void* root, VisitRootFunction visit) noexcept override;
-  void* Own(const OwnedBlock& block, size_t spareItems) override;
+  void VisitRoot(const OwnedBlock& root) noexcept override;
+  void* Own(const OwnedBlock& block, uint32_t* count, size_t spareItems) override;
   void Forget(void* member, size_t size) override;
 
-  template <class Visit>
-  void Pass(Visit visit);
-  void* Keep(const OwnedBlock& block);
-  bool Spill(const OwnedBlock& done, const OwnedBlock& waiting);
-  OwnedBlock Unspill();
+  void VisitFirstItem(const Place& place, Visit visit);
+  uintptr_t Link(const Place& place) const noexcept;
+  Place Unlink(uintptr_t link) const noexcept;
 
-  uint32_t nesting_ = 0;
-  bool unbounded_ = false;
-  Frame* frame_ = nullptr;
-
-  // The blocks kept by the blocks being visited, innermost last.
-  static constexpr size_t kMaxRecords = 64;
-  OwnedBlock records_[kMaxRecords];
-  size_t recordCount_ = 0;
-
-  // The newest note of a waiting block, written over a block that is done with; each links to the one before.
-  void* spilled_ = nullptr;
+  Place root_;
+  Visit visit_;
+  // The first item owns a block still to be freed: the one to go down to, and more after it.
+  bool holding_;
+  bool holdingMore_;
+  // On a visit again: the pointer that leads back up has been met.
+  bool linkMet_;
+  OwnedBlock below_;
+  uint32_t* belowCount_;
+  // To the block above the one being freed.
+  uintptr_t up_;
+  // The block being freed is held by a plain pointer; the links given from its first item say so.
+  bool plain_;
 };
 
 // Turns a shallow copy into a deep one. After a failure it goes on, but only to drop the pointers that are still the
@@ -166,13 +188,16 @@ class Duplicator final : public OwnershipVisitor {
   int32_t Failure() const { return failure_; }
 
  private:
-  void VisitRoot(void* root, VisitRootFunction visit) noexcept override;
-  void* Own(const OwnedBlock& block, size_t spareItems) override;
+  void VisitRoot(const OwnedBlock& root) noexcept override;
+  void* Own(const OwnedBlock& block, uint32_t* count, size_t spareItems) override;
   void Forget(void* /*member*/, size_t /*size*/) override {}
 
   void* Copy(const void* source, size_t size, size_t spareSize);
   bool List(const OwnedBlock& copy) noexcept;
   bool Grow() noexcept;
+
+  // Blocks within blocks this deep are copied at once, as most structures are, in little stack.
+  static constexpr uint32_t kMaxNesting = 32;
 
   uint32_t nesting_ = 0;
   int32_t failure_ = 0;
@@ -202,8 +227,7 @@ inline void VisitOwned(OwnershipVisitor& visitor, char*& text) { visitor.OwnsTex
 
 template <Structure T>
 void VisitOwned(OwnershipVisitor& visitor, T*& block) {
-  uint32_t one = 1;
-  visitor.OwnsArray(one, block);
+  visitor.OwnsBlock(block);
 }
 
 template <PlainList List>

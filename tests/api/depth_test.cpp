@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "structs/deep_shapes.h"
 #include "structs/heap.h"
 #include "support/definitions.h"
 #include "support/documents.h"
@@ -17,13 +18,6 @@ namespace {
 
 constexpr size_t kLevels = 1'000'000;
 constexpr size_t kStackSize = 256 << 10;
-
-template <class T>
-T* OnHeap(const T& content) {
-  T* block = NewZeroed<T>();
-  *block = content;
-  return block;
-}
 
 ZQQualifierStruct Negations(size_t levels) {
   ZQQualifierStruct node = {.operation = ZQ_QUALIFIER_FIELD, .fieldId = 7};
@@ -182,16 +176,6 @@ TEST(AnyDepth, ArithmeticIsCopiedFreedAndRefusedWhole) {
   });
 }
 
-// Items within items, each with a menu of its own, the innermost one empty.
-ZQMenuStruct NestedItems(size_t levels) {
-  ZQMenuStruct menu = {.menuType = ZQ_MENU_CHARACTER};
-  for (size_t level = 0; level < levels; ++level) {
-    ZQCharMenuItem* item = OnHeap(ZQCharMenuItem{.itemType = ZQ_MENU_ITEM_CHILD_MENU, .childMenu = OnHeap(menu)});
-    menu = {.menuType = ZQ_MENU_CHARACTER, .characterMenu = {1, item}};
-  }
-  return menu;
-}
-
 uint32_t WriteMenu(ZQXMLOutputDoc* out, const ZQMenuStruct& menu, ZQStatusList* status) {
   return SetMenuToXML(out, 1, "M", nullptr, &menu, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                       status);
@@ -223,18 +207,6 @@ ZQAssignStruct NestedCalls(size_t levels) {
             .function = OnHeap(ZQAssignFunctionStruct{ZQ_FUNCTION_UPPER, {2, parameters}})};
   }
   return call;
-}
-
-// A value and a menu on each level of a menu.
-ZQMenuStruct ValuesBesideMenus(size_t levels) {
-  ZQMenuStruct menu = {.menuType = ZQ_MENU_CHARACTER};
-  for (size_t level = 0; level < levels; ++level) {
-    auto* const items = NewZeroedArray<ZQCharMenuItem>(2);
-    items[0] = {.itemType = ZQ_MENU_ITEM_VALUE, .value = DuplicateText("v")};
-    items[1] = {.itemType = ZQ_MENU_ITEM_CHILD_MENU, .childMenu = OnHeap(menu)};
-    menu = {.menuType = ZQ_MENU_CHARACTER, .characterMenu = {2, items}};
-  }
-  return menu;
 }
 
 // Frees the structure while the failure lasts, and says whether freeing left its owned members zero.
