@@ -10,8 +10,9 @@ namespace {
 constexpr size_t kMostNames = 10000;
 
 // The scanner's tables of elements, namespaces and prefixes start with 109 buckets, and so does its check of a tag's
-// attributes. A document tree pools its strings in 257 buckets that never grow, and Xalan's tree its names in 101.
-enum Buckets : size_t { kScannerBuckets = 109, kDomPoolBuckets = 257, kSourceTreeBuckets = 101 };
+// attributes. A document tree pools its strings in 257 buckets that never grow, and Xalan's tree its names in 101 and
+// its values in 997.
+enum Buckets : size_t { kScannerBuckets = 109, kDomPoolBuckets = 257, kSourceTreeBuckets = 101, kValueBuckets = 997 };
 
 // Far more than chance puts into a bucket at this mean load: random names, and names that count up, stay well below,
 // while names chosen to share a bucket cost each lookup of them at most a few times what chance makes it cost.
@@ -21,30 +22,39 @@ size_t MostInBucket(double mean) { return static_cast<size_t>(mean + 6 * std::sq
 
 uint64_t ParserHash(std::u16string_view name) {
   uint64_t hash = 0;
-  for (const char16_t c : name) hash = hash * 38 + (hash >> 24) + c;
+  for (const char16_t c : name) hash = ParserHash(hash, c);
   return hash;
 }
 
 MirrorTable::MirrorTable(size_t buckets, Growth growth) : growth_(growth) {
   sizes_.push_back(buckets);
   while (growth != Growth::Fixed && sizes_.back() * 3 / 4 < kMostNames) sizes_.push_back(sizes_.back() * 2 + 1);
+  buckets_.resize(sizes_.size());
+}
+
+void MirrorTable::Count(Buckets& buckets, size_t size, uint64_t hash) {
+  buckets.fullest = std::max(buckets.fullest, ++buckets.counts[hash % size]);
 }
 
 bool MirrorTable::Place(uint64_t hash) {
-  if (counts_.empty()) {
-    for (const size_t size : sizes_) counts_.emplace_back(size);
-    fullest_.assign(sizes_.size(), 0);
-  }
   // Xerces grows a table before it adds to one that is three quarters full.
-  if (count_ >= sizes_[smallest_] * 3 / 4 && smallest_ + 1 < sizes_.size()) ++smallest_;
-  ++count_;
-  for (size_t i = smallest_; i < sizes_.size(); ++i) {
-    const uint16_t bucket = ++counts_[i][hash % sizes_[i]];
-    fullest_[i] = std::max(fullest_[i], bucket);
+  if (hashes_.size() >= sizes_[smallest_] * 3 / 4 && smallest_ + 1 < sizes_.size()) {
+    buckets_[smallest_] = {};
+    ++smallest_;
   }
+  hashes_.push_back(hash);
+  const size_t count = hashes_.size();
+  if (count <= MostInBucket(0)) return true;  // No bucket can be too full yet.
   const size_t largest = growth_ == Growth::Kept ? sizes_.size() - 1 : smallest_;
   for (size_t i = smallest_; i <= largest; ++i) {
-    if (fullest_[i] > MostInBucket(static_cast<double>(count_) / static_cast<double>(sizes_[i]))) return false;
+    Buckets& buckets = buckets_[i];
+    if (buckets.counts.empty()) {
+      buckets.counts.resize(sizes_[i]);
+      for (const uint64_t earlier : hashes_) Count(buckets, sizes_[i], earlier);
+    } else {
+      Count(buckets, sizes_[i], hash);
+    }
+    if (buckets.fullest > MostInBucket(static_cast<double>(count) / static_cast<double>(sizes_[i]))) return false;
   }
   return true;
 }
@@ -102,10 +112,21 @@ bool ParserTables::PlaceAttribute(std::u16string_view name) {
     const std::u16string_view prefix = name.substr(kDeclaration.size());
     if (IsNew('x', prefix)) fits = prefixes_.Place(ParserHash(prefix));
   }
-  const auto bucket = static_cast<uint8_t>(ParserHash(name) % kScannerBuckets);
+  return PlaceInTag(ParserHash(name)) && fits;
+}
+
+bool ParserTables::PlaceInTag(uint64_t hash) {
+  const auto bucket = static_cast<uint8_t>(hash % kScannerBuckets);
   if (tagBuckets_[bucket]++ == 0) tagTouched_.push_back(bucket);
   const double mean = static_cast<double>(++tagAttributes_) / static_cast<double>(kScannerBuckets);
-  return fits && tagBuckets_[bucket] <= MostInBucket(mean);
+  return tagBuckets_[bucket] <= MostInBucket(mean);
+}
+
+PooledValues::PooledValues() : pool_(kValueBuckets, MirrorTable::Growth::Fixed) {}
+
+bool PooledValues::Place(std::u16string_view value) {
+  const std::string_view bytes(reinterpret_cast<const char*>(value.data()), value.size() * sizeof(char16_t));
+  return value.empty() || !seen_.Insert(bytes) || pool_.Place(ParserHash(value) + 1);
 }
 
 }  // namespace zqxml

@@ -14,8 +14,9 @@
 
 namespace zqxml {
 
-// The hash that both libraries take of a name's UTF-16 characters, before it is reduced to a bucket. Xalan's is one
-// more than this.
+// The hash that both libraries take of a name's UTF-16 characters, before it is reduced to a bucket, one character at a
+// time. Xalan's is one more than this.
+inline uint64_t ParserHash(uint64_t hash, char16_t next) { return hash * 38 + (hash >> 24) + next; }
 uint64_t ParserHash(std::u16string_view name);
 
 // A table with a fixed number of buckets, or one that grows to 2n+1 buckets before it passes three quarters full.
@@ -33,12 +34,18 @@ class MirrorTable {
   bool Place(uint64_t hash);
 
  private:
+  struct Buckets {
+    std::vector<uint32_t> counts;
+    uint32_t fullest = 0;
+  };
+
+  void Count(Buckets& buckets, size_t size, uint64_t hash);
+
   Growth growth_;
   std::vector<size_t> sizes_;
-  std::vector<std::vector<uint16_t>> counts_;  // The buckets at each size, from the smallest that is still possible.
-  std::vector<uint16_t> fullest_;              // The fullest bucket at each size.
-  size_t count_ = 0;
-  size_t smallest_ = 0;  // The size that the table has when it was made for the document.
+  std::vector<Buckets> buckets_;  // Counted only at the sizes to check, from when a bucket could be too full.
+  std::vector<uint64_t> hashes_;  // For a size that is counted later.
+  size_t smallest_ = 0;           // The size that the table has when it was made for the document.
 };
 
 class ParserTables {
@@ -53,6 +60,8 @@ class ParserTables {
   bool PlaceNamespace(std::u16string_view uri);
   void StartTag();
   bool PlaceAttribute(std::u16string_view name);
+  // The same for an attribute that declares no prefix, by its hash.
+  bool PlaceInTag(uint64_t hash);
 
  private:
   // Whether the string is new for that use; `kind` keeps uses apart.
@@ -69,6 +78,19 @@ class ParserTables {
   std::array<uint8_t, 109> tagBuckets_{};  // The attributes of the tag being read.
   std::vector<uint8_t> tagTouched_;
   size_t tagAttributes_ = 0;
+};
+
+// Xalan pools every attribute value and text of the tree that it migrates, in 997 buckets that never grow.
+class PooledValues {
+ public:
+  PooledValues();
+
+  // False once the value overfills a bucket.
+  bool Place(std::u16string_view value);
+
+ private:
+  MirrorTable pool_;
+  NameSet seen_;
 };
 
 }  // namespace zqxml

@@ -388,17 +388,27 @@ void ShapeCounter::Extend(std::span<const uint8_t> run) {
   }
 }
 
-bool ShapeCounter::Record(NameKind kind) { return Record(name_, kind); }
-
-bool ShapeCounter::Record(std::string_view name, NameKind kind) {
+// A new element name, or a name of another kind.
+bool ShapeCounter::RecordOther(std::string_view name, NameKind kind) {
   if (name.empty()) return true;
-  // Most names are elements that have been seen before: one lookup finds them.
-  if (kind == NameKind::Element && !elementNames_.Insert(name)) return true;
   const bool isNew = names_.Insert(name);
   if (isNew && names_.size() > kMaxDistinctNames) {
     return Stop("more than " + std::to_string(kMaxDistinctNames) + " distinct names");
   }
-  if (Place(Characters(name), kind, isNew)) return true;
+  if (kind == NameKind::Attribute && !isNew && form_.width == 1 && !name.starts_with("xmlns:")) {
+    // Most attributes: their ASCII bytes are their characters, and the tag's check is all that is left to do.
+    uint64_t hash = 0;
+    uint8_t bits = 0;
+    for (const char c : name) {
+      hash = ParserHash(hash, static_cast<uint8_t>(c));
+      bits |= static_cast<uint8_t>(c);
+    }
+    if (bits < 0x80) return tables_.PlaceInTag(hash) || Crowded(name, kind);
+  }
+  return Place(Characters(name), kind, isNew) || Crowded(name, kind);
+}
+
+bool ShapeCounter::Crowded(std::string_view name, NameKind kind) {
   const std::string_view where = kind == NameKind::Target ? "processing instruction" : "element";
   const std::string_view named = kind == NameKind::Attribute || kind == NameKind::Namespace ? element_ : name;
   return Stop("names that share one bucket of the parser's tables, at " + std::string(where) + " \"" +

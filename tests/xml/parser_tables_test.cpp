@@ -182,6 +182,49 @@ TEST(ParserTables, RefuseElementsOfOneBucketInEveryReader) {
   }
 }
 
+// Names that share a bucket only in the scanner's check of one tag's attributes, each met alone first.
+TEST(ParserTables, RefuseAttributesOfOneBucketInATag) {
+  std::mt19937 random(9);
+  std::u16string alone;
+  std::u16string together = u"<e";
+  for (size_t found = 0; found < 40;) {
+    std::u16string name = u"c";
+    for (int k = 0; k < 8; ++k) name += static_cast<char16_t>(u'a' + random() % 26);
+    if (ParserHash(name) % 109 != 0) continue;
+    alone += u"<e " + name + u"='1'/>";
+    together += u" " + name + u"='1'";
+    ++found;
+  }
+  for (const Reader& reader : kReaders) {
+    std::string what;
+    EXPECT_EQ(Read(reader, Document(reader, u"", alone + together + u"/>", "UTF-8"), what), ZQ_MSG_XML_FAILURE)
+        << &reader - kReaders;
+    EXPECT_THAT(what, testing::HasSubstr(kCrowded + "element \"e\", line: 1")) << &reader - kReaders;
+  }
+}
+
+// Xalan pools the values and texts of a document that it migrates; the tree is given each tag's attributes as one.
+TEST(ParserTables, RefuseValuesOfOneHashInMigration) {
+  const Reader& migrated = kReaders[1];
+  std::u16string values;
+  std::u16string texts;
+  std::u16string numbered;
+  for (size_t i = 0; i < 200; ++i) {
+    values += u"<v\n a='" + SameHash(i) + u"'/>";
+    texts += u"<t>" + SameHash(i) + u"</t>\n";
+    numbered += u"<v a='" + ToUtf16(std::to_string(i)) + u"'>" + ToUtf16(std::to_string(i)) + u"</v>";
+  }
+  const std::pair<std::u16string, std::string> refused[] = {{values, "element \"v\", line: "},
+                                                            {texts, "element \"t\", line: "}};
+  for (const auto& [body, refusal] : refused) {
+    std::string what;
+    EXPECT_EQ(Read(migrated, Document(migrated, u"", body, "UTF-8"), what), ZQ_MSG_XML_FAILURE);
+    EXPECT_THAT(what, testing::HasSubstr("values that share one bucket of the parser's tables, at " + refusal));
+  }
+  std::string what;
+  EXPECT_EQ(Read(migrated, Document(migrated, u"", numbered, "UTF-8"), what), 0U) << what;
+}
+
 // Names as real documents number them, and random ones, up to the limit of distinct names: as elements, as attributes
 // in tags of 256, and with a prefix. Each reader reads the whole document before it finds what it refuses, if anything.
 TEST(ParserTables, ReadNumberedAndRandomNames) {
