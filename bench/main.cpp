@@ -21,6 +21,7 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include "shapes.h"
+#include "support/definitions.h"
 #include "support/documents.h"
 #include "workloads.h"
 #include "xml/input_source.h"
@@ -213,6 +214,11 @@ void Run() {
   const std::string randomNames = ManyUsesOfNames(NameChoice::Random);
   AddCase("list colliding names", [&] { ListAnyway(chosenNames); });
   AddCase("list random names", [&] { ListAnyway(randomNames); });
+  const std::string crowdedNames = ManyUsesOfNames(NameChoice::Crowded);
+  test::ListObjects(test::MemoryInput(crowdedNames));  // The guard must let them through, or the case times a refusal.
+  const std::string randomLongerNames = ManyUsesOfNames(NameChoice::RandomOfCrowded);
+  AddCase("list crowded names", [&] { ListAnyway(crowdedNames); });
+  AddCase("list random names of their length", [&] { ListAnyway(randomLongerNames); });
   BestTimes times;
   benchmark::RunSpecifiedBenchmarks(&times);
 
@@ -252,6 +258,7 @@ void Run() {
       {"decoded", decoded},
       {"decoding", times.Ratio("parse ordinary in Shift_JIS", "parse ordinary")},
       {"flood", times.Ratio("list colliding names", "list random names")},
+      {"parser flood", times.Ratio("list crowded names", "list random names of their length")},
   };
   for (const auto& [name, ratio] : rows) std::printf("%s %.2f\n", name, ratio);
 }

@@ -1,5 +1,6 @@
 #include "shapes.h"
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -10,6 +11,7 @@
 #include "support/documents.h"
 #include "support/status.h"
 #include "workloads.h"
+#include "xml/parser_tables.h"
 #include "zqxml/zqxml.h"
 
 namespace zqxml::bench {
@@ -97,15 +99,64 @@ std::vector<Reader> Readers() {
 
 }  // namespace
 
+namespace {
+
+// Names in groups of one hash under the parsers' hash, each group added where the guard's own tables still take it
+// whole, so that the parsers' tables are as crowded as the guard lets them be. A group keeps a bucket of the table of
+// elements to itself at every size that the table grows to while it holds the group, as two groups in one would be
+// refused once it grows. Two characters (a, b) hash as (a + 1, b - 38) do.
+std::vector<std::string> CrowdedNames(size_t count) {
+  constexpr size_t kGroup = 10;
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  const auto place = [](ParserTables& tables, const std::string& name) {
+    const std::u16string characters(name.begin(), name.end());
+    return tables.PlaceElement(characters) && tables.PlaceName(characters);
+  };
+  std::vector<size_t> sizes = {109};
+  while (sizes.back() * 3 / 4 < count) sizes.push_back(sizes.back() * 2 + 1);
+  std::vector<std::vector<bool>> taken;
+  for (const size_t size : sizes) taken.emplace_back(size);
+  ParserTables tables;
+  place(tables, "root");
+  std::vector<std::string> names;
+  for (size_t group = 0; names.size() < count; ++group) {
+    std::string head = "n";
+    for (size_t rest = group; head.size() < 4; rest /= kLetters.size()) head += kLetters[rest % kLetters.size()];
+    std::vector<std::string> members;
+    for (size_t i = 0; i < kGroup && names.size() + members.size() < count; ++i) {
+      std::string name = head;
+      for (int bit = 9; bit >= 0; --bit) name += (i >> bit & 1) != 0 ? "bA" : "ag";
+      members.push_back(std::move(name));
+    }
+    const uint64_t hash = ParserHash(std::u16string(members.front().begin(), members.front().end()));
+    size_t smallest = 0;
+    while (sizes[smallest] * 3 / 4 <= names.size()) ++smallest;
+    bool alone = true;
+    for (size_t i = smallest; i < sizes.size(); ++i) alone = alone && !taken[i][hash % sizes[i]];
+    ParserTables trial = tables;
+    if (!alone || !std::ranges::all_of(members, [&](const std::string& name) { return place(trial, name); })) continue;
+    for (size_t i = smallest; i < sizes.size(); ++i) taken[i][hash % sizes[i]] = true;
+    tables = std::move(trial);
+    names.insert(names.end(), members.begin(), members.end());
+  }
+  return names;
+}
+
+}  // namespace
+
 std::string ManyUsesOfNames(NameChoice choice) {
   constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   constexpr size_t kNames = 9990;
   std::vector<std::string> names;
+  if (choice == NameChoice::Crowded) names = CrowdedNames(kNames);
   std::mt19937 random(7);
-  for (size_t i = 0; i < kNames; ++i) {
-    std::string name = "nabcdefghijklmno";
+  const size_t length = choice == NameChoice::Crowded || choice == NameChoice::RandomOfCrowded ? 24 : 16;
+  while (names.size() < kNames) {
+    std::string name(length, 'n');
     if (choice == NameChoice::Colliding) {
       // Only the highest bits of each eight-byte word differ.
+      const size_t i = names.size();
+      name = "nabcdefghijklmno";
       name[6] = kLetters[i % kLetters.size()];
       name[7] = kLetters[i / kLetters.size() % kLetters.size()];
       name[15] = kLetters[i / (kLetters.size() * kLetters.size())];

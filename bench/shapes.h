@@ -17,10 +17,11 @@ struct ShapeCase {
 // For "parse", also "parse ordinary in Shift_JIS" and "parse SHAPE 1 MB in Shift_JIS", which are decoded.
 std::vector<ShapeCase> ShapeCases();
 
-enum class NameChoice { Colliding, Random };
+enum class NameChoice { Colliding, Random, Crowded, RandomOfCrowded };
 
-// 9,990 distinct names of 16 bytes, used 100,000 times in all (2 MB): names chosen to share a slot in a hash table that
-// is not keyed, or random ones.
+// 9,990 distinct names, used 100,000 times in all (2 MB): of 16 bytes, chosen to share a slot in a hash table that is
+// not keyed, or random ones; or of 24 bytes, chosen to crowd the parsers' own tables as far as the guard lets them, or
+// random ones.
 std::string ManyUsesOfNames(NameChoice choice);
 
 // GetListXMLObjects, whatever it gives.

@@ -10,6 +10,7 @@
 
 #include "migrate/markup.h"
 #include "util/exception.h"
+#include "xml/parser_tables.h"
 #include "xml/parsers.h"
 #include "xml/transcode.h"
 
@@ -33,13 +34,13 @@ class TreeFeeder final : public xercesc::DefaultHandler {
       throw ZQXMLException(Message::XmlFailure, ToLocalLossy(name),
                            Position{locator_->getLineNumber(), locator_->getColumnNumber()});
     }
-    FlushText();
-    builder_.startElement(uri, localName, name, Pack(attributes));
+    FlushText(name);
+    builder_.startElement(uri, localName, name, Pack(name, attributes));
   }
 
   void endElement(const XMLCh* uri, const XMLCh* localName, const XMLCh* name) override {
     --depth_;
-    FlushText();
+    FlushText(name);
     builder_.endElement(uri, localName, name);
   }
 
@@ -48,7 +49,7 @@ class TreeFeeder final : public xercesc::DefaultHandler {
 
  private:
   // Beside the packed attributes stands the only one that the stylesheets test.
-  const xercesc::Attributes& Pack(const xercesc::Attributes& attributes) {
+  const xercesc::Attributes& Pack(const XMLCh* element, const xercesc::Attributes& attributes) {
     packed_.clear();
     std::u16string markup;
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
@@ -58,16 +59,29 @@ class TreeFeeder final : public xercesc::DefaultHandler {
     }
     if (markup.empty()) return packed_;
 
+    Pool(element, markup);
     packed_.addAttribute(kPackedAttributes.data(), u"CDATA", markup.c_str());
     if (const XMLCh* type = attributes.getValue(xercesc::SchemaSymbols::fgURI_XSI, u"type")) {
+      Pool(element, type);
       packed_.addAttribute(xercesc::SchemaSymbols::fgURI_XSI, u"type", u"xsi:type", u"CDATA", type);
     }
     return packed_;
   }
 
-  void FlushText() {
-    if (!text_.empty()) builder_.characters(text_.data(), text_.size());
+  // Next to an element's tag.
+  void FlushText(const XMLCh* element) {
+    if (text_.empty()) return;
+    Pool(element, text_);
+    builder_.characters(text_.data(), text_.size());
     text_.clear();
+  }
+
+  void Pool(const XMLCh* element, std::u16string_view value) {
+    if (values_.Place(value)) return;
+    throw ZQXMLException(
+        Message::XmlFailure,
+        "values that share one bucket of the parser's tables, at element \"" + ToLocalLossy(element) + "\"",
+        Position{locator_->getLineNumber(), locator_->getColumnNumber()});
   }
 
   xercesc::ContentHandler& builder_;
@@ -75,6 +89,7 @@ class TreeFeeder final : public xercesc::DefaultHandler {
   int depth_ = 0;
   std::u16string text_;
   xalanc::AttributesImpl packed_;
+  PooledValues values_;
 };
 
 }  // namespace

@@ -189,6 +189,9 @@ std::optional<DocumentReading> SenseReading(std::span<const uint8_t> head, bool 
   const bool asciiLine = IsAscii(sensed) || sensed == XMLRecognizer::OtherEncoding;
   const bool asciiRest = IsAscii(encoding) || (encoding == XMLRecognizer::OtherEncoding && IsAsciiCompatible(name));
   if (asciiLine && asciiRest && !linesBeyondAscii) {
+    if (encoding == XMLRecognizer::OtherEncoding) {
+      reading.form.charset = name == XMLUni::fgWin1252EncodingString ? ByteCharset::Windows1252 : ByteCharset::Latin1;
+    }
     // Told an encoding, the parser would read a UTF-8 mark as characters of it; alone, it passes over the mark and
     // then reads the declared encoding.
     const bool markedOtherwise = forced == nullptr && line->bytes > line->text.size() && encoding != sensed;

@@ -1,5 +1,7 @@
 #include "xml/parsers.h"
 
+#include <utility>
+
 #include <xercesc/framework/XMLElementDecl.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
@@ -42,13 +44,25 @@ void ParseGuarded(const xercesc::InputSource& source, const Parse& parse) {
   guarded.ThrowIfCut();  // For an error handler that lets the parse go on.
 }
 
+// The other scanners read external entities and expand them without limit, whatever is switched off. Setting the
+// scanner makes a new one with the reader's settings.
+void UseScanner(xercesc::SAX2XMLReader& reader) {
+  reader.setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgWFXMLScanner));
+}
+
 class GuardedSaxReader final : public xercesc::SAX2XMLReaderImpl {
  public:
   using SAX2XMLReaderImpl::parse;
 
   void parse(const xercesc::InputSource& source) override {
+    // The scanner's table of elements keeps the size that an earlier document grew it to, where names that the guard
+    // lets through for a new table could share a bucket: each document gets a new scanner.
+    if (std::exchange(parsed_, true)) UseScanner(*this);
     ParseGuarded(source, [this](const xercesc::InputSource& guarded) { SAX2XMLReaderImpl::parse(guarded); });
   }
+
+ private:
+  bool parsed_ = false;
 };
 
 // Refuses while it parses, not afterwards: with namespaces, Xerces takes time quadratic in the depth.
@@ -87,8 +101,7 @@ DomDocument ParseWith(xercesc::XercesDOMParser& parser, const xercesc::InputSour
 std::unique_ptr<xercesc::SAX2XMLReader> MakeSaxReader(Namespaces namespaces) {
   RequireXmlLibraries();
   std::unique_ptr<xercesc::SAX2XMLReader> reader = std::make_unique<GuardedSaxReader>();
-  // The other scanners read external entities and expand them without limit, whatever is switched off.
-  reader->setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgWFXMLScanner));
+  UseScanner(*reader);
   reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, namespaces == Namespaces::On);
   reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
   reader->setFeature(XMLUni::fgXercesSchema, false);

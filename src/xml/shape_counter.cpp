@@ -6,12 +6,21 @@
 #include <string_view>
 #include <utility>
 
+#include "xml/transcode.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace zqxml {
 namespace {
+
+// Where windows-1252 differs from ISO-8859-1. The bytes that it leaves out stand for themselves.
+constexpr std::array<char16_t, 32> kWindows1252 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -221,7 +230,7 @@ size_t ShapeCounter::SkipPlainTags(std::span<const uint8_t> bytes, size_t at) {
     const uint8_t* const stop = FindNameEnd(from, end);
     const bool isEmpty = end - stop >= 2 && stop[0] == '/' && stop[1] == '>';
     if (stop == end || (*stop != '>' && !isEmpty)) return static_cast<size_t>(open - bytes.data());
-    if (!Record({reinterpret_cast<const char*>(from), static_cast<size_t>(stop - from)})) {
+    if (!Record({reinterpret_cast<const char*>(from), static_cast<size_t>(stop - from)}, NameKind::Element)) {
       return static_cast<size_t>(open - bytes.data());
     }
     next = stop + (isEmpty ? 2 : 1);
@@ -278,15 +287,17 @@ bool ShapeCounter::Step(char32_t unit, char c) {
       if (!IsSpace(c) && c != '?') return Extend(unit, c);
       state_ = State::Pi;
       previous_ = beforePrevious_ = '\0';
-      Closes(c, '\0', '\0');                          // A '?' that ends the target may begin the end.
-      return nameStart_.View() == "xml" || Record();  // The XML declaration.
+      Closes(c, '\0', '\0');                                          // A '?' that ends the target may begin the end.
+      return nameStart_.View() == "xml" || Record(NameKind::Target);  // The XML declaration.
     case State::Pi:
       if (Closes(c, '\0', '?')) state_ = State::Text;
       return true;
     case State::ElementName:
       if (!IsSpace(c) && c != '/' && c != '>') return Extend(unit, c);
       state_ = c == '>' ? State::Text : State::InTag;
-      return Record();
+      element_.assign(name_);
+      tables_.StartTag();
+      return Record(NameKind::Element);
     case State::InTag:
       return InTag(unit, c);
     case State::AttributeName:
@@ -294,7 +305,7 @@ bool ShapeCounter::Step(char32_t unit, char c) {
         // nameStart_ holds six characters at most, so that "xmlns" is all of the name.
         isNamespace_ = nameStart_.View() == "xmlns" || nameStart_.View() == "xmlns:";
         state_ = c == '=' ? State::BeforeValue : c == '>' ? State::Text : State::AfterAttributeName;
-        return Record();
+        return Record(NameKind::Attribute);
       }
       return Extend(unit, c);
     case State::AfterAttributeName:
@@ -316,7 +327,7 @@ bool ShapeCounter::Step(char32_t unit, char c) {
         return true;
       }
       state_ = State::InTag;
-      return !isNamespace_ || Record();
+      return !isNamespace_ || Record(NameKind::Namespace);
   }
   return true;
 }
@@ -396,11 +407,73 @@ void ShapeCounter::Extend(std::span<const uint8_t> run) {
   }
 }
 
-bool ShapeCounter::Record() { return Record(name_); }
+// A new element name, or a name of another kind.
+bool ShapeCounter::RecordOther(std::string_view name, NameKind kind) {
+  if (name.empty()) return true;
+  const bool isNew = names_.Insert(name);
+  if (isNew && names_.size() > kMaxDistinctNames) {
+    return Stop("more than " + std::to_string(kMaxDistinctNames) + " distinct names");
+  }
+  if (kind == NameKind::Attribute && !isNew && form_.width == 1 && !name.starts_with("xmlns:")) {
+    // Most attributes: their ASCII bytes are their characters, and the tag's check is all that is left to do.
+    uint64_t hash = 0;
+    uint8_t bits = 0;
+    for (const char c : name) {
+      hash = ParserHash(hash, static_cast<uint8_t>(c));
+      bits |= static_cast<uint8_t>(c);
+    }
+    if (bits < 0x80) return tables_.PlaceInTag(hash) || Crowded(name, kind);
+  }
+  return Place(Characters(name), kind, isNew) || Crowded(name, kind);
+}
 
-bool ShapeCounter::Record(std::string_view name) {
-  if (name.empty() || !names_.Insert(name) || names_.size() <= kMaxDistinctNames) return true;
-  return Stop("more than " + std::to_string(kMaxDistinctNames) + " distinct names");
+bool ShapeCounter::Crowded(std::string_view name, NameKind kind) {
+  const std::string_view where = kind == NameKind::Target ? "processing instruction" : "element";
+  const std::string_view named = kind == NameKind::Attribute || kind == NameKind::Namespace ? element_ : name;
+  return Stop("names that share one bucket of the parser's tables, at " + std::string(where) + " \"" +
+              ToLocalLossy(Characters(named)) + "\"");
+}
+
+// Places a name where the parsers' tables would: as a new element, as an attribute of this tag, as a namespace, and
+// as a name new to the document.
+bool ShapeCounter::Place(std::u16string_view name, NameKind kind, bool isNew) {
+  bool fits = true;
+  if (kind == NameKind::Element) fits = tables_.PlaceElement(name);
+  if (kind == NameKind::Attribute) fits = tables_.PlaceAttribute(name);
+  if (kind == NameKind::Namespace) fits = tables_.PlaceNamespace(name);
+  return fits && (!isNew || tables_.PlaceName(name));
+}
+
+// A name's characters, as the parser's transcoder gives them.
+std::u16string_view ShapeCounter::Characters(std::string_view name) {
+  characters_.clear();
+  const auto append = [this](char32_t c) {
+    if (c < 0x10000) {
+      characters_ += static_cast<char16_t>(c);
+    } else {
+      characters_ += static_cast<char16_t>(0xD7C0 + (c >> 10));
+      characters_ += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
+    }
+  };
+  const auto* const bytes = reinterpret_cast<const uint8_t*>(name.data());
+  if (form_.width > 1) {
+    for (size_t at = 0; at + form_.width <= name.size(); at += form_.width) append(UnitAt(bytes + at));
+    return characters_;
+  }
+  for (size_t at = 0; at < name.size();) {
+    const uint8_t byte = bytes[at++];
+    if (byte < 0x80 || form_.charset == ByteCharset::Latin1) {
+      characters_ += byte;
+    } else if (form_.charset == ByteCharset::Windows1252) {
+      characters_ += byte < 0xA0 ? kWindows1252[byte - 0x80] : char16_t{byte};
+    } else {
+      size_t following = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
+      char32_t c = byte & (0x3F >> following);
+      for (; following > 0 && at < name.size(); --following) c = c << 6 | (bytes[at++] & 0x3F);
+      append(c);
+    }
+  }
+  return characters_;
 }
 
 bool ShapeCounter::Stop(std::string what) {

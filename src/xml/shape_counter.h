@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "xml/name_set.h"
+#include "xml/parser_tables.h"
 
 namespace zqxml {
 
@@ -17,11 +18,15 @@ inline constexpr size_t kMaxAttributesPerElement = 256;
 // Element, attribute and processing-instruction names and namespace names, each counted once.
 inline constexpr size_t kMaxDistinctNames = 10000;
 
+// The characters of single bytes: UTF-8 (which US-ASCII is part of), ISO-8859-1 or windows-1252.
+enum class ByteCharset : uint8_t { Utf8, Latin1, Windows1252 };
+
 // How code units make characters, as far as markup goes.
 struct UnitForm {
   size_t width = 1;  // 1 for an encoding whose bytes below 0x80 are ASCII and occur in no other character.
   bool bigEndian = false;
-  bool lineEndsBeyondAscii = false;  // NEL and U+2028 end lines, as in XML 1.1; only for a width above 1.
+  bool lineEndsBeyondAscii = false;         // NEL and U+2028 end lines, as in XML 1.1; only for a width above 1.
+  ByteCharset charset = ByteCharset::Utf8;  // For a width of 1.
 };
 
 // A well-formed document is counted exactly; anything else the parser refuses on its own. A DOCTYPE is passed over as
@@ -86,8 +91,17 @@ class ShapeCounter {
   bool InTag(char32_t unit, char c);
   bool Extend(char32_t unit, char c);
   void Extend(std::span<const uint8_t> run);
-  bool Record();
-  bool Record(std::string_view name);
+  enum class NameKind { Element, Attribute, Target, Namespace };
+
+  bool Record(NameKind kind) { return Record(name_, kind); }
+  // Most names are elements that have been seen before: one lookup, inlined, finds them.
+  bool Record(std::string_view name, NameKind kind) {
+    return (kind == NameKind::Element && !name.empty() && !elementNames_.Insert(name)) || RecordOther(name, kind);
+  }
+  bool RecordOther(std::string_view name, NameKind kind);
+  bool Place(std::u16string_view name, NameKind kind, bool isNew);
+  bool Crowded(std::string_view name, NameKind kind);
+  std::u16string_view Characters(std::string_view name);
   bool Stop(std::string what);
 
   UnitForm form_;
@@ -103,6 +117,10 @@ class ShapeCounter {
   Start nameStart_;   // The first characters of the name or of what follows "<!", as markup characters.
   size_t attributes_ = 0;
   NameSet names_;
+  NameSet elementNames_;  // Apart, as the parser keeps elements apart.
+  ParserTables tables_;
+  std::u16string characters_;
+  std::string element_;   // The name of the element whose tag is being read, as name_.
   uint64_t lines_ = 0;    // Line ends admitted.
   bool afterCr_ = false;  // The last unit admitted was CR.
   std::string limit_;

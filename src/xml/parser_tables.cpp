@@ -1,0 +1,132 @@
+#include "xml/parser_tables.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zqxml {
+namespace {
+
+// As many names as a document may have, which bounds how far the parsers' tables grow.
+constexpr size_t kMostNames = 10000;
+
+// The scanner's tables of elements, namespaces and prefixes start with 109 buckets, and so does its check of a tag's
+// attributes. A document tree pools its strings in 257 buckets that never grow, and Xalan's tree its names in 101 and
+// its values in 997.
+enum Buckets : size_t { kScannerBuckets = 109, kDomPoolBuckets = 257, kSourceTreeBuckets = 101, kValueBuckets = 997 };
+
+// Far more than chance puts into a bucket at this mean load: random names, and names that count up, stay well below,
+// while names chosen to share a bucket cost each lookup of them at most a few times what chance makes it cost.
+size_t MostInBucket(double mean) { return static_cast<size_t>(mean + 6 * std::sqrt(mean)) + 12; }
+
+}  // namespace
+
+uint64_t ParserHash(std::u16string_view name) {
+  uint64_t hash = 0;
+  for (const char16_t c : name) hash = ParserHash(hash, c);
+  return hash;
+}
+
+MirrorTable::MirrorTable(size_t buckets, Growth growth) : growth_(growth) {
+  sizes_.push_back(buckets);
+  while (growth != Growth::Fixed && sizes_.back() * 3 / 4 < kMostNames) sizes_.push_back(sizes_.back() * 2 + 1);
+  buckets_.resize(sizes_.size());
+}
+
+void MirrorTable::Count(Buckets& buckets, size_t size, uint64_t hash) {
+  buckets.fullest = std::max(buckets.fullest, ++buckets.counts[hash % size]);
+}
+
+bool MirrorTable::Place(uint64_t hash) {
+  // Xerces grows a table before it adds to one that is three quarters full.
+  if (hashes_.size() >= sizes_[smallest_] * 3 / 4 && smallest_ + 1 < sizes_.size()) {
+    buckets_[smallest_] = {};
+    ++smallest_;
+  }
+  hashes_.push_back(hash);
+  const size_t count = hashes_.size();
+  if (count <= MostInBucket(0)) return true;  // No bucket can be too full yet.
+  const size_t largest = growth_ == Growth::Kept ? sizes_.size() - 1 : smallest_;
+  for (size_t i = smallest_; i <= largest; ++i) {
+    Buckets& buckets = buckets_[i];
+    if (buckets.counts.empty()) {
+      buckets.counts.resize(sizes_[i]);
+      for (const uint64_t earlier : hashes_) Count(buckets, sizes_[i], earlier);
+    } else {
+      Count(buckets, sizes_[i], hash);
+    }
+    if (buckets.fullest > MostInBucket(static_cast<double>(count) / static_cast<double>(sizes_[i]))) return false;
+  }
+  return true;
+}
+
+ParserTables::ParserTables()
+    : elements_(kScannerBuckets, MirrorTable::Growth::Grows),
+      uris_(kScannerBuckets, MirrorTable::Growth::Kept),
+      prefixes_(kScannerBuckets, MirrorTable::Growth::Grows),
+      domPool_(kDomPoolBuckets, MirrorTable::Growth::Fixed),
+      sourceTreePool_(kSourceTreeBuckets, MirrorTable::Growth::Fixed) {}
+
+bool ParserTables::IsNew(char kind, std::u16string_view text) {
+  key_.assign(1, kind);
+  key_.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t));
+  return seen_.Insert(key_);
+}
+
+bool ParserTables::PlacePooled(uint64_t domHash, uint64_t hash) {
+  const bool inDom = domPool_.Place(domHash);
+  return sourceTreePool_.Place(hash + 1) && inDom;
+}
+
+bool ParserTables::PlaceElement(std::u16string_view name) { return elements_.Place(ParserHash(name)); }
+
+bool ParserTables::PlaceName(std::u16string_view name) {
+  bool fits = true;
+  const uint64_t hash = ParserHash(name);
+  if (IsNew('w', name)) fits = PlacePooled(hash, hash);
+  // With namespaces, both trees pool a qualified name's prefix and local name too. A document tree hashes the prefix
+  // with the colon after it.
+  const size_t colon = name.find(u':');
+  if (colon == 0 || colon == std::u16string_view::npos) return fits;
+  const std::u16string_view prefix = name.substr(0, colon);
+  const std::u16string_view local = name.substr(colon + 1);
+  if (IsNew('p', prefix)) fits = PlacePooled(ParserHash(name.substr(0, colon + 1)), ParserHash(prefix)) && fits;
+  if (!local.empty() && IsNew('w', local)) {
+    const uint64_t localHash = ParserHash(local);
+    fits = PlacePooled(localHash, localHash) && fits;
+  }
+  return fits;
+}
+
+bool ParserTables::PlaceNamespace(std::u16string_view uri) { return !IsNew('u', uri) || uris_.Place(ParserHash(uri)); }
+
+void ParserTables::StartTag() {
+  for (const uint8_t bucket : tagTouched_) tagBuckets_[bucket] = 0;
+  tagTouched_.clear();
+  tagAttributes_ = 0;
+}
+
+bool ParserTables::PlaceAttribute(std::u16string_view name) {
+  bool fits = true;
+  constexpr std::u16string_view kDeclaration = u"xmlns:";
+  if (name.starts_with(kDeclaration)) {
+    const std::u16string_view prefix = name.substr(kDeclaration.size());
+    if (IsNew('x', prefix)) fits = prefixes_.Place(ParserHash(prefix));
+  }
+  return PlaceInTag(ParserHash(name)) && fits;
+}
+
+bool ParserTables::PlaceInTag(uint64_t hash) {
+  const auto bucket = static_cast<uint8_t>(hash % kScannerBuckets);
+  if (tagBuckets_[bucket]++ == 0) tagTouched_.push_back(bucket);
+  const double mean = static_cast<double>(++tagAttributes_) / static_cast<double>(kScannerBuckets);
+  return tagBuckets_[bucket] <= MostInBucket(mean);
+}
+
+PooledValues::PooledValues() : pool_(kValueBuckets, MirrorTable::Growth::Fixed) {}
+
+bool PooledValues::Place(std::u16string_view value) {
+  const std::string_view bytes(reinterpret_cast<const char*>(value.data()), value.size() * sizeof(char16_t));
+  return value.empty() || !seen_.Insert(bytes) || pool_.Place(ParserHash(value) + 1);
+}
+
+}  // namespace zqxml

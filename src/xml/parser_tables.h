@@ -1,0 +1,96 @@
+// Xerces and Xalan keep a document's names in hash tables of their own, under a hash without a key, so a document could
+// choose names that all fall into one bucket and make every later use of them walk the bucket. These tables count
+// where the parsers would put each name, and tell when a bucket holds far more than chance puts there.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "xml/name_set.h"
+
+namespace zqxml {
+
+// The hash that both libraries take of a name's UTF-16 characters, before it is reduced to a bucket, one character at a
+// time. Xalan's is one more than this.
+inline uint64_t ParserHash(uint64_t hash, char16_t next) { return hash * 38 + (hash >> 24) + next; }
+uint64_t ParserHash(std::u16string_view name);
+
+// A table with a fixed number of buckets, or one that grows to 2n+1 buckets before it passes three quarters full.
+class MirrorTable {
+ public:
+  enum class Growth {
+    Fixed,
+    Grows,  // In a table made for the document.
+    Kept,   // In a table that an earlier document may have grown: it may have any size from the one that it needs.
+  };
+
+  MirrorTable(size_t buckets, Growth growth);
+
+  // False once a bucket holds far more than chance would put there, at a size that the parser's table may have.
+  bool Place(uint64_t hash);
+
+ private:
+  struct Buckets {
+    std::vector<uint32_t> counts;
+    uint32_t fullest = 0;
+  };
+
+  void Count(Buckets& buckets, size_t size, uint64_t hash);
+
+  Growth growth_;
+  std::vector<size_t> sizes_;
+  std::vector<Buckets> buckets_;  // Counted only at the sizes to check, from when a bucket could be too full.
+  std::vector<uint64_t> hashes_;  // For a size that is counted later.
+  size_t smallest_ = 0;           // The size that the table has when it was made for the document.
+};
+
+class ParserTables {
+ public:
+  ParserTables();
+
+  // Each takes a name's characters and is false once the name overfills a bucket. A name that is new as an element:
+  bool PlaceElement(std::u16string_view name);
+  // A name of any kind that is new to the document:
+  bool PlaceName(std::u16string_view name);
+  // Every namespace name, and every attribute of a start tag that StartTag begins:
+  bool PlaceNamespace(std::u16string_view uri);
+  void StartTag();
+  bool PlaceAttribute(std::u16string_view name);
+  // The same for an attribute that declares no prefix, by its hash.
+  bool PlaceInTag(uint64_t hash);
+
+ private:
+  // Whether the string is new for that use; `kind` keeps uses apart.
+  bool IsNew(char kind, std::u16string_view text);
+  bool PlacePooled(uint64_t domHash, uint64_t hash);
+
+  MirrorTable elements_;        // The scanner's element declarations, by qualified name.
+  MirrorTable uris_;            // The scanner's namespace names.
+  MirrorTable prefixes_;        // The prefixes that namespace declarations bind.
+  MirrorTable domPool_;         // Names, prefixes, local names and namespace names of a document tree.
+  MirrorTable sourceTreePool_;  // The same, in the tree that Xalan migrates.
+  NameSet seen_;
+  std::string key_;
+  std::array<uint8_t, 109> tagBuckets_{};  // The attributes of the tag being read.
+  std::vector<uint8_t> tagTouched_;
+  size_t tagAttributes_ = 0;
+};
+
+// Xalan pools every attribute value and text of the tree that it migrates, in 997 buckets that never grow.
+class PooledValues {
+ public:
+  PooledValues();
+
+  // False once the value overfills a bucket.
+  bool Place(std::u16string_view value);
+
+ private:
+  MirrorTable pool_;
+  NameSet seen_;
+};
+
+}  // namespace zqxml

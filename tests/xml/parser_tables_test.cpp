@@ -1,0 +1,268 @@
+#include "xml/parser_tables.h"
+
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <set>
+
+#include <gmock/gmock.h>
+#include <xalanc/Include/STLHelper.hpp>
+#include <xercesc/util/XMLString.hpp>
+
+#include "support/checked_calls.h"
+#include "support/definitions.h"
+#include "support/documents.h"
+#include "support/encoded.h"
+#include "support/entry_calls.h"
+#include "support/mapped_calls.h"
+#include "support/status.h"
+#include "xml/transcode.h"
+#include "zqxml/zqxml.h"
+
+namespace zqxml::test {
+namespace {
+
+const std::string kCrowded = "names that share one bucket of the parser's tables, at ";
+
+TEST(ParserTables, HashAsXercesAndXalanDo) {
+  for (const std::u16string name :
+       {u"a", u"field12", u"averyveryverylongnamethatpassesthirtytwobits", u"aŸbŒ\U0001D11E"}) {
+    for (const size_t buckets : {101, 109, 257, 14079}) {
+      EXPECT_EQ(ParserHash(name) % buckets, xercesc::XMLString::hash(name.c_str(), buckets));
+    }
+    EXPECT_EQ(ParserHash(name) + 1, xalanc::hash_non_terminated_array<XMLCh>()(name.data(), name.size()));
+  }
+}
+
+// Names of one hash: two characters (a, b) hash as (a + 1, b - 38) do, so each pair of blocks may stand for the other.
+std::u16string SameHash(size_t i, std::u16string_view one = u"ag", std::u16string_view other = u"bA") {
+  std::u16string name;
+  for (int bit = 9; bit >= 0; --bit) name += (i >> bit & 1) != 0 ? other : one;
+  return name;
+}
+
+// A document from a file, where its bytes may hold zeros.
+ZQXMLInputDoc FileInput(const std::string& bytes) {
+  static const TemporaryDirectory directory;
+  static const std::string path = directory / "document.xml";
+  WriteFile(path, bytes);
+  return {.docType = ZQ_DOC_FILE, .fileName = path.c_str()};
+}
+
+// Every reader of outside documents, with what it needs around a document's body. The version-7 one is migrated. Only
+// text without zeros can be mapped.
+struct Reader {
+  std::u16string_view before;
+  std::u16string_view after;
+  std::function<void(const std::string&)> read;
+};
+
+const Reader kReaders[] = {
+    {u"<root><formData zqDocVersion='12' xmlns='urn:tamrix:schemas:zqs'><dataBlock>", u"</dataBlock></formData></root>",
+     [](const std::string& bytes) { ParsedDefinitions parsed(FileInput(bytes)); }},
+    {u"<root><formData zqDocVersion='7' xmlns='urn:tamrix:schemas:zqs'><dataBlock>", u"</dataBlock></formData></root>",
+     [](const std::string& bytes) { ParsedDefinitions parsed(FileInput(bytes)); }},
+    {u"<root>", u"</root>", [](const std::string& bytes) { ListObjects(FileInput(bytes)); }},
+    {u"<root>", u"</root>",
+     [](const std::string& bytes) {
+       const ZQXMLInputDoc in = FileInput(bytes);
+       CallArguments arguments;
+       Check([&](ZQStatusList* status) { return kCreate.pull(&in, arguments, status); });
+     }},
+    {u"<root>", u"</root>", [](const std::string& text) { MapForCreate(text, ReadData("mapped/order_input.xml")); }},
+    {u"<root>", u"</root>", [](const std::string& text) { MapForCreate(ReadData("mapped/order_mapping.xml"), text); }},
+};
+
+bool CanRead(const Reader& reader, const std::string& bytes) {
+  return &reader - kReaders < 4 || bytes.find('\0') == std::string::npos;
+}
+
+// The number of the failure, 0 for none, and its text through `what`.
+uint32_t Read(const Reader& reader, const std::string& bytes, std::string& what) {
+  try {
+    reader.read(bytes);
+    what.clear();
+    return 0;
+  } catch (const CallFailed& failure) {
+    what = failure.what();
+    return failure.number;
+  }
+}
+
+std::string Document(const Reader& reader, std::u16string_view head, std::u16string_view body, const char* encoding) {
+  return Encoded(std::u16string(head).append(reader.before).append(body).append(reader.after), encoding);
+}
+
+// The first of the names that the tables refuse, placed each in turn.
+size_t FirstRefused(const std::vector<std::u16string>& names, bool inOneTag) {
+  ParserTables tables;
+  tables.StartTag();
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (!(inOneTag ? tables.PlaceAttribute(names[i]) : true) || !tables.PlaceName(names[i])) return i;
+  }
+  return names.size();
+}
+
+// Processing instructions before the document element, or attributes of one tag, each on a line of its own. The names
+// are in characters that the encodings have in common; in windows-1252, characters that only it has at those bytes.
+TEST(ParserTables, RefuseNamesOfOneHashInEveryReaderAndEncoding) {
+  const struct {
+    const char* encoding;
+    const char* version;
+    std::u16string_view one;
+    std::u16string_view other;
+  } encodings[] = {
+      {"UTF-8", "1.0", u"aé", u"bÃ"},       {"UTF-16LE", "1.0", u"aé", u"bÃ"},   {"UTF-16BE", "1.0", u"aé", u"bÃ"},
+      {"UCS-4LE", "1.0", u"aé", u"bÃ"},     {"ISO-8859-1", "1.0", u"aé", u"bÃ"}, {"windows-1252", "1.0", u"aŸ", u"bŒ"},
+      {"ISO-8859-15", "1.0", u"aé", u"bÃ"}, {"UTF-8", "1.1", u"aŸ", u"bŒ"},      {"UTF-8", "1.0", u"aŸ", u"bŒ"},
+  };
+  for (const auto& row : encodings) {
+    std::vector<std::u16string> names;
+    std::u16string targets;
+    std::u16string attributes;
+    for (size_t i = 0; i < 40; ++i) {
+      names.push_back(SameHash(i, row.one, row.other));
+      targets += u"<?" + names.back() + u"?>\n";
+      attributes += u"\n " + names.back() + u"='1'";
+    }
+    const size_t target = FirstRefused(names, false);
+    const size_t attribute = FirstRefused(names, true);
+    ASSERT_LT(target, names.size());
+    const std::u16string head =
+        u"<?xml version='" + ToUtf16(row.version) + u"' encoding='" + ToUtf16(row.encoding) + u"'?>\n";
+    const std::pair<std::u16string, std::string> shapes[] = {
+        {targets + u"<a/>",
+         "processing instruction \"" + ToLocal(names[target]) + "\", line: " + std::to_string(2 + target)},
+        {u"<a" + attributes + u"/>", "element \"a\", line: " + std::to_string(3 + attribute)},
+    };
+    for (const auto& [body, refusal] : shapes) {
+      for (const Reader& reader : kReaders) {
+        const std::string where =
+            std::string(row.encoding) + " " + row.version + " reader " + std::to_string(&reader - kReaders);
+        const std::string document = Document(reader, head, body, row.encoding);
+        if (!CanRead(reader, document)) continue;
+        std::string what;
+        EXPECT_EQ(Read(reader, document, what), ZQ_MSG_XML_FAILURE) << where;
+        EXPECT_THAT(what, testing::HasSubstr(kCrowded + refusal)) << where;
+      }
+    }
+  }
+}
+
+std::u16string Elements(const std::vector<std::u16string>& names, size_t uses) {
+  std::u16string text;
+  for (size_t i = 0; i < uses; ++i) text += u"<" + names[i % names.size()] + u"/>";
+  return text;
+}
+
+// Names that share a bucket only in the table of elements, at the size that it has grown to: each new name looks for
+// the first that the table refuses.
+TEST(ParserTables, RefuseElementsOfOneBucketInEveryReader) {
+  constexpr size_t kBuckets = 879;  // The table's size from 330 to 659 names.
+  std::vector<std::u16string> names;
+  for (size_t i = 0; names.size() < 400; ++i) names.push_back(u"n" + ToUtf16(std::to_string(i)));
+  std::mt19937 random(5);
+  std::vector<std::u16string> crowd;
+  while (crowd.size() < 40) {
+    std::u16string name = u"c";
+    for (int k = 0; k < 8; ++k) name += static_cast<char16_t>(u'a' + random() % 26);
+    if (ParserHash(name) % kBuckets == 0) crowd.push_back(name);
+  }
+  ParserTables tables;
+  size_t refused = 0;
+  for (const auto& name : names) ASSERT_TRUE(tables.PlaceElement(name) && tables.PlaceName(name));
+  while (tables.PlaceElement(crowd[refused]) && tables.PlaceName(crowd[refused])) ++refused;
+  names.insert(names.end(), crowd.begin(), crowd.end());
+  for (const Reader& reader : kReaders) {
+    std::string what;
+    EXPECT_EQ(Read(reader, Document(reader, u"", Elements(names, names.size() * 4), "UTF-8"), what), ZQ_MSG_XML_FAILURE)
+        << &reader - kReaders;
+    EXPECT_THAT(what, testing::HasSubstr(kCrowded + "element \"" + ToLocal(crowd[refused]) + "\", line: 1"))
+        << &reader - kReaders;
+  }
+}
+
+// Names that share a bucket only in the scanner's check of one tag's attributes, each met alone first.
+TEST(ParserTables, RefuseAttributesOfOneBucketInATag) {
+  std::mt19937 random(9);
+  std::u16string alone;
+  std::u16string together = u"<e";
+  for (size_t found = 0; found < 40;) {
+    std::u16string name = u"c";
+    for (int k = 0; k < 8; ++k) name += static_cast<char16_t>(u'a' + random() % 26);
+    if (ParserHash(name) % 109 != 0) continue;
+    alone += u"<e " + name + u"='1'/>";
+    together += u" " + name + u"='1'";
+    ++found;
+  }
+  for (const Reader& reader : kReaders) {
+    std::string what;
+    EXPECT_EQ(Read(reader, Document(reader, u"", alone + together + u"/>", "UTF-8"), what), ZQ_MSG_XML_FAILURE)
+        << &reader - kReaders;
+    EXPECT_THAT(what, testing::HasSubstr(kCrowded + "element \"e\", line: 1")) << &reader - kReaders;
+  }
+}
+
+// Xalan pools the values and texts of a document that it migrates; the tree is given each tag's attributes as one.
+TEST(ParserTables, RefuseValuesOfOneHashInMigration) {
+  const Reader& migrated = kReaders[1];
+  std::u16string values;
+  std::u16string texts;
+  std::u16string numbered;
+  for (size_t i = 0; i < 200; ++i) {
+    values += u"<v\n a='" + SameHash(i) + u"'/>";
+    texts += u"<t>" + SameHash(i) + u"</t>\n";
+    numbered += u"<v a='" + ToUtf16(std::to_string(i)) + u"'>" + ToUtf16(std::to_string(i)) + u"</v>";
+  }
+  const std::pair<std::u16string, std::string> refused[] = {{values, "element \"v\", line: "},
+                                                            {texts, "element \"t\", line: "}};
+  for (const auto& [body, refusal] : refused) {
+    std::string what;
+    EXPECT_EQ(Read(migrated, Document(migrated, u"", body, "UTF-8"), what), ZQ_MSG_XML_FAILURE);
+    EXPECT_THAT(what, testing::HasSubstr("values that share one bucket of the parser's tables, at " + refusal));
+  }
+  std::string what;
+  EXPECT_EQ(Read(migrated, Document(migrated, u"", numbered, "UTF-8"), what), 0U) << what;
+}
+
+// Names as real documents number them, and random ones, up to the limit of distinct names: as elements, as attributes
+// in tags of 256, and with a prefix. Each reader reads the whole document before it finds what it refuses, if anything.
+TEST(ParserTables, ReadNumberedAndRandomNames) {
+  const auto numbered = [](const char* format, size_t from) {
+    std::vector<std::u16string> names;
+    for (size_t i = from; names.size() < 9980; ++i) {
+      char name[32];
+      std::snprintf(name, sizeof name, format, i);
+      names.push_back(ToUtf16(name));
+    }
+    return names;
+  };
+  std::mt19937 random(11);
+  std::vector<std::u16string> randomNames;
+  std::set<std::u16string> taken;
+  while (randomNames.size() < 9980) {
+    std::u16string name(1, static_cast<char16_t>(u'a' + random() % 26));
+    for (size_t length = 1 + random() % 40; name.size() < length;) name += static_cast<char16_t>(u'a' + random() % 26);
+    if (taken.insert(name).second) randomNames.push_back(name);
+  }
+  const std::vector<std::u16string> families[] = {numbered("field%zu", 1), numbered("item_%04zu", 1),
+                                                  numbered("n%zu", 0),     numbered("Field_%zu_value", 0),
+                                                  numbered("ns:f%zu", 0),  randomNames};
+  for (const auto& names : families) {
+    std::u16string attributes;
+    for (size_t i = 0; i < names.size(); ++i) {
+      attributes += (i % 256 == 0 ? u"<e " : u" ") + names[i] + u"='1'" + (i % 256 == 255 ? u"/>" : u"");
+    }
+    for (const std::u16string& body : {Elements(names, names.size()), attributes + u"/>"}) {
+      for (const Reader& reader : kReaders) {
+        std::string what;
+        const std::u16string declared = u"<ns:w xmlns:ns='urn:n'>" + body + u"</ns:w>";
+        Read(reader, Document(reader, u"", declared, "UTF-8"), what);
+        EXPECT_THAT(what, testing::Not(testing::HasSubstr(kCrowded))) << ToLocal(names.front());
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zqxml::test
