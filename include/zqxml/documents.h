@@ -20,7 +20,7 @@ typedef struct ZQXMLInputDoc {
   uint32_t docType;
   union {
     const char* text;     /* ZQ_DOC_MEMORY: the NUL-terminated document */
-    const char* fileName; /* ZQ_DOC_FILE: always a local file, whatever the name looks like */
+    const char* fileName; /* ZQ_DOC_FILE: a local file; a name shaped like a URL is refused */
     const char* url;      /* ZQ_DOC_URL */
   };
 } ZQXMLInputDoc;
@@ -30,7 +30,7 @@ typedef struct ZQXMLOutputDoc {
   uint32_t docType;
   union {
     char* text;           /* ZQ_DOC_MEMORY: each successful call stores a new text, without freeing the last one */
-    const char* fileName; /* ZQ_DOC_FILE: created if need be, and appended to */
+    const char* fileName; /* ZQ_DOC_FILE: created if need be, and appended to; never a name shaped like a URL */
     int32_t descriptor;   /* ZQ_DOC_DESCRIPTOR: written to and left open */
   };
 } ZQXMLOutputDoc;

@@ -1,6 +1,7 @@
 #include "xml/document_text.h"
 
 #include "util/exception.h"
+#include "xml/remote_source.h"
 #include "xml/transcode.h"
 
 namespace zqxml {
@@ -26,6 +27,10 @@ void WriteOutputDoc(ZQGNString& text, ZQXMLOutputDoc* out) {
       out->text = text.Detach();
       break;
     case ZQ_DOC_FILE:
+      // Nothing is sent to a URL, and a name shaped like one is no file either.
+      if (out->fileName != nullptr && LooksLikeUrl(out->fileName)) {
+        throw ZQXMLException(Message::CannotOpenOutput, WithoutCredentials(out->fileName));
+      }
       text.AppendToFile(out->fileName);
       break;
     case ZQ_DOC_DESCRIPTOR:

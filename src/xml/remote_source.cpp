@@ -1,5 +1,7 @@
 #include "xml/remote_source.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -87,9 +89,11 @@ class RemoteStream final : public xercesc::BinInputStream {
     Set(CURLOPT_FAILONERROR, 1L);
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(kConnectLimit));
+    // An FTP server answers each command before the transfer can start; the silence watch counts only from then on.
+    Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(kSilenceLimit.count()));
     Set(CURLOPT_TIMEOUT_MS, Milliseconds(kFetchLimit));
     Set(CURLOPT_WRITEFUNCTION, &Receive);
-    Set(CURLOPT_WRITEDATA, &received_);
+    Set(CURLOPT_WRITEDATA, this);
     Check(curl_multi_add_handle(driver_.get(), request_.get()));
   }
 
@@ -114,13 +118,34 @@ class RemoteStream final : public xercesc::BinInputStream {
 
  private:
   // A short count makes curl give up, with CURLE_WRITE_ERROR.
-  static size_t Receive(char* bytes, size_t /*one*/, size_t count, void* received) noexcept {
+  static size_t Receive(char* bytes, size_t /*one*/, size_t count, void* stream) noexcept {
+    auto& self = *static_cast<RemoteStream*>(stream);
+    if (self.position_ == 0 && self.received_.empty() && !self.IsWholeDocument()) {
+      self.isRefused_ = true;
+      return 0;
+    }
     try {
-      static_cast<std::string*>(received)->append(bytes, count);
+      self.received_.append(bytes, count);
       return count;
     } catch (const std::bad_alloc&) {
       return 0;
     }
+  }
+
+  // A redirection that is not followed, or a part of the document, is not the document, though curl passes on its
+  // body. FTP has no such replies.
+  bool IsWholeDocument() const {
+    const char* scheme = nullptr;
+    long code = 0;
+    curl_easy_getinfo(request_.get(), CURLINFO_SCHEME, &scheme);
+    curl_easy_getinfo(request_.get(), CURLINFO_RESPONSE_CODE, &code);
+    const bool isHttp = scheme != nullptr && (strcasecmp(scheme, "http") == 0 || strcasecmp(scheme, "https") == 0);
+    return !isHttp || (code >= 200 && code < 300 && code != 206);
+  }
+
+  void CheckEnd(CURLcode result) const {
+    if (isRefused_) throw ZQXMLException(Message::XmlFailure, curl_easy_strerror(CURLE_HTTP_RETURNED_ERROR));
+    Check(result);
   }
 
   template <class Value>
@@ -145,7 +170,7 @@ class RemoteStream final : public xercesc::BinInputStream {
     Check(curl_multi_poll(driver_.get(), nullptr, 0, kPollMilliseconds, nullptr));
     Check(curl_multi_perform(driver_.get(), &count));
     isRunning_ = count > 0;
-    if (const CURLMsg* end = curl_multi_info_read(driver_.get(), &count)) Check(end->data.result);
+    if (const CURLMsg* end = curl_multi_info_read(driver_.get(), &count)) CheckEnd(end->data.result);
     if (isRunning_) silence_.Check(request_.get());
   }
 
@@ -155,6 +180,7 @@ class RemoteStream final : public xercesc::BinInputStream {
   std::string received_;
   XMLFilePos position_ = 0;
   bool isRunning_ = true;
+  bool isRefused_ = false;  // By its reply's code.
   // Curl's own limit averages the speed over several seconds, and so holds on longer after a part of the document.
   SilenceWatch silence_;
 };

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 #include <xalanc/XalanDOM/XalanDOMException.hpp>
@@ -72,6 +73,20 @@ TEST(DocumentFrame, FailedDeliveryIsReported) {
   }
   EXPECT_EQ(SetDocFooterToXML(nullptr, 1, status), ZQ_STATUS_ERROR);
   EXPECT_EQ(status.Number(), ZQ_MSG_BAD_DOCUMENT_KIND);
+}
+
+// Taken for a file, the name would lead into the folder made for it here.
+TEST(DocumentFrame, IsNeverWrittenToAFileNamedLikeAUrl) {
+  if (!InChildProcess({})) return;
+  const TemporaryDirectory directory;
+  ASSERT_EQ(chdir(directory.Path().c_str()), 0);
+  std::filesystem::create_directories(directory.Path() / "http:/127.0.0.1");
+  Status status;
+  ZQXMLOutputDoc out = {.docType = ZQ_DOC_FILE, .fileName = "http://ann:secret@127.0.0.1/out.xml"};
+  EXPECT_EQ(SetDocHeaderToXML(&out, 1, status), ZQ_STATUS_ERROR);
+  EXPECT_EQ(status.Number(), ZQ_MSG_CANNOT_OPEN_OUTPUT);
+  EXPECT_EQ(status.AppendedText(), "http://127.0.0.1/out.xml");
+  EXPECT_TRUE(std::filesystem::is_empty(directory.Path() / "http:/127.0.0.1"));
 }
 
 // The signal state of the calling thread and its process, as far as SIGPIPE goes.

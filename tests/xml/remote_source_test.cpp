@@ -2,6 +2,9 @@
 // of the name, and how long a server may keep silent.
 #include "xml/remote_source.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -265,6 +268,113 @@ TEST(RemoteDocuments, FromAServerThatFallsSilentAreGivenUp) {
     });
   }
   for (std::thread& client : clients) client.join();
+}
+
+// A reply that is not the whole document is refused, though it has a body that reads.
+TEST(RemoteDocuments, AreOnlyTheBodyOfASuccessfulReply) {
+  if (!InChildProcess({kNoProxy})) return;
+  const struct {
+    std::string head;
+    uint32_t number;
+  } cases[] = {
+      {kOk, 0},
+      {"HTTP/1.1 203 Non-Authoritative Information\r\nConnection: close\r\n\r\n", 0},
+      {"HTTP/1.0 302 Found\r\n\r\n", ZQ_MSG_CANNOT_OPEN_INPUT},
+      {"HTTP/1.0 399 Odd\r\n\r\n", ZQ_MSG_CANNOT_OPEN_INPUT},
+      {"HTTP/1.0 206 Partial Content\r\nContent-Range: bytes 0-99/9999\r\n\r\n", ZQ_MSG_CANNOT_OPEN_INPUT},
+  };
+  for (const auto& [head, number] : cases) {
+    OneShotServer server(head + AllObjects());
+    Parsed parsed;
+    EXPECT_EQ(parsed.Parse(server.Input()), number) << head;
+    if (number != 0) {
+      EXPECT_EQ(parsed.status.AppendedText(), server.Url() + " (HTTP response code said error)");
+    }
+  }
+}
+
+// Closes a socket.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int descriptor = -1) : descriptor_(descriptor) {}
+  ~FileDescriptor() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  FileDescriptor(FileDescriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+    return *this;
+  }
+  int get() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+// Logs the client in, and then answers nothing more.
+class SilentFtpServer {
+ public:
+  SilentFtpServer() : control_(Listen()), thread_([this] { Serve(); }) {}
+  ~SilentFtpServer() { thread_.join(); }
+  SilentFtpServer(const SilentFtpServer&) = delete;
+  SilentFtpServer& operator=(const SilentFtpServer&) = delete;
+
+  std::string Url() const { return "ftp://127.0.0.1:" + std::to_string(Port(control_.get())) + "/objects.xml"; }
+
+ private:
+  static FileDescriptor Listen() {
+    FileDescriptor listener(socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    EXPECT_EQ(bind(listener.get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(listen(listener.get(), 1), 0);
+    return listener;
+  }
+
+  static uint16_t Port(int listener) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+  }
+
+  void Say(int connection, const std::string& text) { send(connection, text.data(), text.size(), MSG_NOSIGNAL); }
+
+  // Until the client gives up on the transfer and closes the connection.
+  void Serve() {
+    const FileDescriptor connection(accept(control_.get(), nullptr, nullptr));
+    Say(connection.get(), "220 ready\r\n");
+    std::string pending;
+    char buffer[512];
+    for (ssize_t got; (got = read(connection.get(), buffer, sizeof buffer)) > 0;) {
+      pending.append(buffer, static_cast<size_t>(got));
+      for (size_t end; (end = pending.find("\r\n")) != std::string::npos; pending.erase(0, end + 2)) {
+        const std::string command = pending.substr(0, pending.find_first_of(" \r"));
+        if (command == "USER") Say(connection.get(), "331 password\r\n");
+        if (command == "PASS") Say(connection.get(), "230 in\r\n");
+        if (command == "PWD") Say(connection.get(), "257 \"/\"\r\n");
+        if (command == "EPSV") {
+          data_ = Listen();
+          Say(connection.get(), "229 (|||" + std::to_string(Port(data_.get())) + "|)\r\n");
+        }
+        if (command == "TYPE" || command == "SIZE") Say(connection.get(), "200 ok\r\n");
+      }
+    }
+  }
+
+  FileDescriptor control_;
+  FileDescriptor data_;
+  std::thread thread_;
+};
+
+TEST(RemoteDocuments, FromAnFtpServerThatFallsSilentAfterTheLoginAreGivenUp) {
+  if (!InChildProcess({kNoProxy})) return;
+  SilentFtpServer server;
+  const auto begin = std::chrono::steady_clock::now();
+  Parsed parsed;
+  const std::string url = server.Url();
+  const ZQXMLInputDoc in = {.docType = ZQ_DOC_URL, .url = url.c_str()};
+  EXPECT_EQ(parsed.Parse(in), ZQ_MSG_CANNOT_OPEN_INPUT) << parsed.status.Describe();
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, kSilenceLimit + seconds(3));
 }
 
 // Xerces may meet names inside a document too: none of them is opened, whichever export reads it.
