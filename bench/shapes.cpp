@@ -16,6 +16,7 @@ namespace zqxml::bench {
 namespace {
 
 constexpr size_t kMegabyte = 1 << 20;
+constexpr std::string_view kVersion = " zqDocVersion=\"12\"";
 
 std::string Attributes(size_t count) {
   std::string text;
@@ -63,7 +64,7 @@ std::vector<Reader> Readers() {
   std::vector<Reader> readers;
 
   readers.push_back({"parse", DefinitionWork(9).Text(),
-                     "<root><formData zqDocVersion=\"12\" xmlns=\"urn:tamrix:schemas:zqs\"><dataBlock>",
+                     "<root><formData" + std::string(kVersion) + " xmlns=\"urn:tamrix:schemas:zqs\"><dataBlock>",
                      "</dataBlock></formData></root>", [](const std::string& text) {
                        test::Status status;
                        ZQXMLInputDoc in = {.docType = ZQ_DOC_MEMORY, .text = text.c_str()};
@@ -144,6 +145,10 @@ std::vector<ShapeCase> ShapeCases() {
       add(std::string(shape) + " 1 MB", reader.before + FullOf(shape) + reader.after);
       if (reader.name == std::string("parse")) {
         add(std::string(shape) + " 1 MB in Shift_JIS", shiftJis + reader.before + FullOf(shape) + reader.after);
+        // Without a version, which is then searched for as far as the first object.
+        std::string unversioned = reader.before;
+        unversioned.erase(unversioned.find(kVersion), kVersion.size());
+        add(std::string(shape) + " 1 MB without a version", unversioned + FullOf(shape) + reader.after);
       }
       for (const size_t count : {50000, 100000}) {
         add(std::string(shape) + " " + std::to_string(count / 1000) + "k",
