@@ -39,7 +39,8 @@ const char* TemporaryDirectory() {
 }  // namespace
 
 // What a pipe or FIFO gave ahead of its parse, to be given to the parse again: in memory up to kPipeHeldInMemory
-// bytes, then in an unlinked temporary file, which no other process can open and which goes with its descriptor.
+// bytes, then in an unlinked temporary file, which no other process can open and which goes with its descriptor, up to
+// kPipeHeldAtMost bytes in all.
 class PipeHold {
  public:
   // False where the bytes could not be kept; Failure() or LackedMemory() then says why. Called by the parser, it throws
@@ -75,15 +76,8 @@ class PipeHold {
  private:
   bool KeepOrThrow(std::string_view bytes) {
     if (!failure_.empty()) return false;
-    const size_t held = held_;
     held_ += bytes.size();
-    if (held_ > kPipeHeldAtMost) {
-      failure_ = std::to_string(held_) +
-                 " bytes of a pipe were read while its version was searched for, more "
-                 "than the " +
-                 std::to_string(kPipeHeldAtMost) + " that may be held";
-      return false;
-    }
+    if (held_ > kPipeHeldAtMost) return Fail(std::to_string(kPipeHeldAtMost) + " that may be held");
     if (!spill_ && held_ <= kPipeHeldInMemory) {
       if (memory_.capacity() < held_) {
         memory_.reserve(std::min(kPipeHeldInMemory, std::max(held_, 2 * memory_.capacity())));
@@ -93,20 +87,25 @@ class PipeHold {
     }
     if (!spill_) {
       spill_ = std::make_unique<File>(TemporaryDirectory(), O_TMPFILE | O_RDWR, S_IRUSR | S_IWUSR);
-      if (!spill_->IsOpen()) return Fail(errno);
-      if (const int error = WriteEvery(spill_->Descriptor(), {memory_.data(), held}); error != 0) return Fail(error);
+      if (!spill_->IsOpen()) return FailToSpill(errno);
+      if (const int error = WriteEvery(spill_->Descriptor(), {memory_.data(), memory_.size()}); error != 0) {
+        return FailToSpill(error);
+      }
       std::vector<char>().swap(memory_);
     }
     const int error = WriteEvery(spill_->Descriptor(), bytes);
-    return error == 0 || Fail(error);
+    return error == 0 || FailToSpill(error);
   }
 
-  bool Fail(int error) {
-    failure_ = std::to_string(held_) +
-               " bytes of a pipe were read while its version was searched for, more "
-               "than the " +
-               std::to_string(kPipeHeldInMemory) + " kept in memory, and no temporary file in " + TemporaryDirectory() +
-               " could keep them: " + std::strerror(error);
+  bool FailToSpill(int error) {
+    return Fail(std::to_string(kPipeHeldInMemory) + " kept in memory, and no temporary file in " +
+                TemporaryDirectory() + " could keep them: " + std::strerror(error));
+  }
+
+  // Names the bytes held, which the parser's reading ahead takes beyond the version.
+  bool Fail(const std::string& limit) {
+    failure_ =
+        std::to_string(held_) + " bytes of a pipe were read while its version was searched for, more than the " + limit;
     return false;
   }
 
