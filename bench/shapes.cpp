@@ -24,9 +24,22 @@ std::string Attributes(size_t count) {
   return text;
 }
 
+// 256 attributes with the shortest names that any reader takes, and empty values: the most of them in a megabyte.
+std::string ShortestAttributes() {
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_";
+  std::string text;
+  for (size_t i = 0; i < 256; ++i) {
+    const std::string name = i < kLetters.size()
+                                 ? std::string(1, kLetters[i])
+                                 : std::string{kLetters[i / kLetters.size()], kLetters[i % kLetters.size()]};
+    text += " " + name + "=''";
+  }
+  return text;
+}
+
 // Within the limits: elements of 256 attributes, or 9,000 names used in turn.
 std::string FullOf(const char* shape) {
-  const std::string element = "<x" + Attributes(256) + "/>";
+  const std::string element = "<x" + ShortestAttributes() + "/>";
   std::string text;
   for (size_t i = 0; text.size() < kMegabyte; ++i) {
     text += shape == std::string("names") ? "<n" + std::to_string(i % 9000) + "/>" : element;
