@@ -235,6 +235,9 @@ void Run() {
   for (const std::string reader : kShapeReaders) {
     for (const std::string shape : kShapes) {
       hostile = std::max(hostile, times.Ratio(reader + " " + shape + " 1 MB", reader + " ordinary"));
+      if (reader == "parse") {
+        hostile = std::max(hostile, times.Ratio("parse " + shape + " 1 MB without a version", "parse ordinary"));
+      }
       doubled[shape] =
           std::max(doubled[shape], times.Ratio(reader + " " + shape + " 100k", reader + " " + shape + " 50k"));
     }

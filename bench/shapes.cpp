@@ -18,6 +18,7 @@ namespace zqxml::bench {
 namespace {
 
 constexpr size_t kMegabyte = 1 << 20;
+constexpr std::string_view kVersion = " zqDocVersion=\"12\"";
 
 std::string Attributes(size_t count) {
   std::string text;
@@ -25,9 +26,22 @@ std::string Attributes(size_t count) {
   return text;
 }
 
+// 256 attributes with the shortest names that any reader takes, and empty values: the most of them in a megabyte.
+std::string ShortestAttributes() {
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_";
+  std::string text;
+  for (size_t i = 0; i < 256; ++i) {
+    const std::string name = i < kLetters.size()
+                                 ? std::string(1, kLetters[i])
+                                 : std::string{kLetters[i / kLetters.size()], kLetters[i % kLetters.size()]};
+    text += " " + name + "=''";
+  }
+  return text;
+}
+
 // Within the limits: elements of 256 attributes, or 9,000 names used in turn.
 std::string FullOf(const char* shape) {
-  const std::string element = "<x" + Attributes(256) + "/>";
+  const std::string element = "<x" + ShortestAttributes() + "/>";
   std::string text;
   for (size_t i = 0; text.size() < kMegabyte; ++i) {
     text += shape == std::string("names") ? "<n" + std::to_string(i % 9000) + "/>" : element;
@@ -65,7 +79,7 @@ std::vector<Reader> Readers() {
   std::vector<Reader> readers;
 
   readers.push_back({"parse", DefinitionWork(9).Text(),
-                     "<root><formData zqDocVersion=\"12\" xmlns=\"urn:tamrix:schemas:zqs\"><dataBlock>",
+                     "<root><formData" + std::string(kVersion) + " xmlns=\"urn:tamrix:schemas:zqs\"><dataBlock>",
                      "</dataBlock></formData></root>", [](const std::string& text) {
                        test::Status status;
                        ZQXMLInputDoc in = {.docType = ZQ_DOC_MEMORY, .text = text.c_str()};
@@ -195,6 +209,10 @@ std::vector<ShapeCase> ShapeCases() {
       add(std::string(shape) + " 1 MB", reader.before + FullOf(shape) + reader.after);
       if (reader.name == std::string("parse")) {
         add(std::string(shape) + " 1 MB in Shift_JIS", shiftJis + reader.before + FullOf(shape) + reader.after);
+        // Without a version, which is then searched for as far as the first object.
+        std::string unversioned = reader.before;
+        unversioned.erase(unversioned.find(kVersion), kVersion.size());
+        add(std::string(shape) + " 1 MB without a version", unversioned + FullOf(shape) + reader.after);
       }
       for (const size_t count : {50000, 100000}) {
         add(std::string(shape) + " " + std::to_string(count / 1000) + "k",

@@ -14,7 +14,8 @@ struct ShapeCase {
 
 // For each reader: "READER ordinary" (1 MB), "READER SHAPE 1 MB" at the limits that the library sets, and
 // "READER SHAPE 50k" and "READER SHAPE 100k", where SHAPE is "attributes" (on one element) or "names" (distinct).
-// For "parse", also "parse ordinary in Shift_JIS" and "parse SHAPE 1 MB in Shift_JIS", which are decoded.
+// For "parse", also "parse ordinary in Shift_JIS" and "parse SHAPE 1 MB in Shift_JIS", which are decoded, and "parse
+// SHAPE 1 MB without a version".
 std::vector<ShapeCase> ShapeCases();
 
 enum class NameChoice { Colliding, Random, Crowded, RandomOfCrowded };

@@ -8,6 +8,8 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
+#include "keywords/keywords.h"
+#include "util/depth_limits.h"
 #include "util/exception.h"
 #include "util/numbers.h"
 #include "xml/parsers.h"
@@ -31,7 +33,10 @@ std::string_view DeclarationOf(std::string_view text) {
   return text.substr(0, end + kEnd.size());
 }
 
-// Takes the version from the first start tag that states one, and stops at the first error, as a parse does.
+// Takes the version from the first object that is not an image: the document element, or an element inside "root" or
+// an application, as the root handler meets them. Every other object states its version, so the search stops there,
+// with or without one; images state none, so it goes past them. Deeper than the reader goes it stops too, and leaves
+// the document to the parse, as it does at the first error.
 class VersionFinder final : public xercesc::DefaultHandler {
  public:
   // For the time that it lasts.
@@ -48,11 +53,32 @@ class VersionFinder final : public xercesc::DefaultHandler {
   VersionFinder(const VersionFinder&) = delete;
   VersionFinder& operator=(const VersionFinder&) = delete;
 
-  void startElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* /*name*/,
+  bool IsDone() const { return isDone_; }
+
+  void startElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* name,
                     const xercesc::Attributes& attributes) override {
-    if (const XMLCh* const value = attributes.getValue(u"zqDocVersion"); value != nullptr && !version) {
+    ++depth_;
+    isDone_ = isDone_ || depth_ > kMaxOpenHandlers;
+    if (isDone_ || imageDepth_ != 0) return;
+    switch (LookupKeyword(ViewOf(name))) {
+      case Token::root:
+        if (rootDepth_ != 0) break;
+        rootDepth_ = depth_;
+        return;
+      case Token::application: return;
+      case Token::image: imageDepth_ = depth_; return;
+      default: break;
+    }
+    isDone_ = true;
+    if (const XMLCh* const value = attributes.getValue(u"zqDocVersion"); value != nullptr) {
       version = ParseUnsigned(ToLocalLossy(ViewOf(value)));
     }
+  }
+
+  void endElement(const XMLCh* /*uri*/, const XMLCh* /*localName*/, const XMLCh* /*name*/) override {
+    if (imageDepth_ == depth_) imageDepth_ = 0;
+    if (rootDepth_ == depth_) rootDepth_ = 0;
+    --depth_;
   }
 
   void error(const xercesc::SAXParseException& problem) override { fatalError(problem); }
@@ -64,16 +90,21 @@ class VersionFinder final : public xercesc::DefaultHandler {
 
  private:
   xercesc::SAX2XMLReader& reader_;
+  uint32_t depth_ = 0;       // Of the element being read.
+  uint32_t rootDepth_ = 0;   // Of the open "root", or 0.
+  uint32_t imageDepth_ = 0;  // Of the open image, or 0.
+  bool isDone_ = false;
 };
 
-// Reads the document through the guard as the parse will read it, start tag by start tag, and stops at the first
-// version: images state none, so it may come late. Throws Message::XmlFailure where the document is refused before it.
+// Reads the document through the guard as the parse will read it, start tag by start tag, as far as the first object
+// that is not an image: images state no version, so it may come late. Throws Message::XmlFailure where the document is
+// refused before it.
 std::optional<uint32_t> VersionOf(const xercesc::InputSource& source, xercesc::SAX2XMLReader& reader) {
   const GuardedSource guarded(source);
   VersionFinder finder(reader);
   xercesc::XMLPScanToken token;
   try {
-    for (bool more = reader.parseFirst(guarded, token); more && !finder.version; more = reader.parseNext(token)) {
+    for (bool more = reader.parseFirst(guarded, token); more && !finder.IsDone(); more = reader.parseNext(token)) {
     }
   } catch (const ZQXMLException&) {
     guarded.ThrowIfCut();

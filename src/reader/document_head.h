@@ -15,8 +15,9 @@ struct DocumentHead {
   std::string declaration;  // The XML declaration, if the document starts with one.
 };
 
-// Reads the document ahead of its parse with the reader that will parse it, as far as the first start tag that states a
-// version. A document without one, a URL and a document that the parse will refuse count as current. Throws only for
+// Reads the document ahead of its parse with the reader that will parse it, past images, as far as the first other
+// object, whose version is the document's. A document without one, a URL and a document that the parse will refuse
+// count as current. Throws only for
 // lack of memory.
 DocumentHead ReadDocumentHead(InputDocument& document, xercesc::SAX2XMLReader& reader);
 

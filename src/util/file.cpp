@@ -21,39 +21,46 @@ auto RetryInterrupted(SystemCall call) {
   return result;
 }
 
-// A write to a pipe or socket whose reader has gone raises SIGPIPE, which ends a host that does not ignore it. The
-// signal stays blocked on this thread while writing, and one that a write raised is taken back before the mask is
-// restored; one that was pending already is the host's.
-class SigpipeHeld {
+// A write to a pipe or socket whose reader has gone raises SIGPIPE, and one past the host's limit on the size of files
+// raises SIGXFSZ: either ends a host that does not ignore it. Both stay blocked on this thread while writing, and one
+// that a write raised is taken back before the mask is restored; one that was pending already is the host's.
+class WriteSignalsHeld {
  public:
-  SigpipeHeld() noexcept {
-    sigemptyset(&sigpipe_);
-    sigaddset(&sigpipe_, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &sigpipe_, &hostMask_);
-    wasPending_ = IsPending();
+  WriteSignalsHeld() noexcept {
+    sigemptyset(&signals_);
+    sigaddset(&signals_, SIGPIPE);
+    sigaddset(&signals_, SIGXFSZ);
+    pthread_sigmask(SIG_BLOCK, &signals_, &hostMask_);
+    sigset_t pending;
+    sigemptyset(&pending);
+    sigpending(&pending);
+    sigemptyset(&raisable_);
+    for (const int signal : {SIGPIPE, SIGXFSZ}) {
+      if (sigismember(&pending, signal) != 1) sigaddset(&raisable_, signal);
+    }
   }
 
-  ~SigpipeHeld() { pthread_sigmask(SIG_SETMASK, &hostMask_, nullptr); }
+  ~WriteSignalsHeld() { pthread_sigmask(SIG_SETMASK, &hostMask_, nullptr); }
 
-  SigpipeHeld(const SigpipeHeld&) = delete;
-  SigpipeHeld& operator=(const SigpipeHeld&) = delete;
+  WriteSignalsHeld(const WriteSignalsHeld&) = delete;
+  WriteSignalsHeld& operator=(const WriteSignalsHeld&) = delete;
 
-  // After a write failed with EPIPE.
-  void TakeBackRaised() const noexcept {
-    if (wasPending_) return;
+  // After a write failed with the error.
+  void TakeBackRaised(int error) const noexcept {
+    const int signal = error == EPIPE ? SIGPIPE : error == EFBIG ? SIGXFSZ : 0;
+    if (signal == 0 || sigismember(&raisable_, signal) != 1) return;
+    sigset_t raised;
+    sigemptyset(&raised);
+    sigaddset(&raised, signal);
     const timespec now = {};
-    RetryInterrupted([&] { return sigtimedwait(&sigpipe_, nullptr, &now); });
+    RetryInterrupted([&] { return sigtimedwait(&raised, nullptr, &now); });
+    errno = error;
   }
 
  private:
-  static bool IsPending() noexcept {
-    sigset_t pending;
-    return sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
-  }
-
-  sigset_t sigpipe_;
+  sigset_t signals_;
   sigset_t hostMask_;
-  bool wasPending_;
+  sigset_t raisable_;  // Those that were not pending before.
 };
 
 }  // namespace
@@ -74,16 +81,22 @@ ssize_t File::Read(std::span<char> buffer) const noexcept {
 
 bool File::Close() noexcept { return !IsOpen() || close(std::exchange(descriptor_, -1)) == 0; }
 
-void WriteAll(int descriptor, std::string_view bytes) {
-  const SigpipeHeld held;
+int WriteEvery(int descriptor, std::string_view bytes) noexcept {
+  const WriteSignalsHeld held;
   while (!bytes.empty()) {
     const ssize_t count = RetryInterrupted([&] { return write(descriptor, bytes.data(), bytes.size()); });
     if (count <= 0) {
-      if (count < 0 && errno == EPIPE) held.TakeBackRaised();
-      throw ZQXMLException(Message::WriteFailed);
+      const int error = count < 0 ? errno : EIO;
+      held.TakeBackRaised(error);
+      return error;
     }
     bytes.remove_prefix(static_cast<size_t>(count));
   }
+  return 0;
+}
+
+void WriteAll(int descriptor, std::string_view bytes) {
+  if (WriteEvery(descriptor, bytes) != 0) throw ZQXMLException(Message::WriteFailed);
 }
 
 void AppendFile(const char* path, std::string_view bytes) {

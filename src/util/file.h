@@ -30,8 +30,11 @@ class File {
   int descriptor_;
 };
 
-// Continues after short and interrupted writes. Throws Message::WriteFailed, also where the reader has gone: the
-// host never sees SIGPIPE.
+// Continues after short and interrupted writes. Returns 0, or the error that stopped it, also where the reader has gone
+// or the host's limit on the size of files is reached: the host never sees SIGPIPE or SIGXFSZ.
+int WriteEvery(int descriptor, std::string_view bytes) noexcept;
+
+// Likewise, but throws Message::WriteFailed.
 void WriteAll(int descriptor, std::string_view bytes);
 
 // Throws Message::CannotOpenOutput or Message::WriteFailed.

@@ -39,7 +39,8 @@ const char* TemporaryDirectory() {
 }  // namespace
 
 // What a pipe or FIFO gave ahead of its parse, to be given to the parse again: in memory up to kPipeHeldInMemory
-// bytes, then in an unlinked temporary file, which no other process can open and which goes with its descriptor.
+// bytes, then in an unlinked temporary file, which no other process can open and which goes with its descriptor, up to
+// kPipeHeldAtMost bytes in all.
 class PipeHold {
  public:
   // False where the bytes could not be kept; Failure() or LackedMemory() then says why. Called by the parser, it throws
@@ -74,40 +75,44 @@ class PipeHold {
 
  private:
   bool KeepOrThrow(std::string_view bytes) {
-    if (!spill_ && memory_.size() + bytes.size() <= kPipeHeldInMemory) {
-      if (memory_.capacity() < memory_.size() + bytes.size()) {
-        memory_.reserve(std::min(kPipeHeldInMemory, std::max(memory_.size() + bytes.size(), 2 * memory_.capacity())));
+    if (!failure_.empty()) return false;
+    held_ += bytes.size();
+    if (held_ > kPipeHeldAtMost) return Fail(std::to_string(kPipeHeldAtMost) + " that may be held");
+    if (!spill_ && held_ <= kPipeHeldInMemory) {
+      if (memory_.capacity() < held_) {
+        memory_.reserve(std::min(kPipeHeldInMemory, std::max(held_, 2 * memory_.capacity())));
       }
       memory_.insert(memory_.end(), bytes.begin(), bytes.end());
       return true;
     }
     if (!spill_) {
       spill_ = std::make_unique<File>(TemporaryDirectory(), O_TMPFILE | O_RDWR, S_IRUSR | S_IWUSR);
-      if (!spill_->IsOpen() || !Write({memory_.data(), memory_.size()})) return Fail();
+      if (!spill_->IsOpen()) return FailToSpill(errno);
+      if (const int error = WriteEvery(spill_->Descriptor(), {memory_.data(), memory_.size()}); error != 0) {
+        return FailToSpill(error);
+      }
       std::vector<char>().swap(memory_);
     }
-    return Write(bytes) || Fail();
+    const int error = WriteEvery(spill_->Descriptor(), bytes);
+    return error == 0 || FailToSpill(error);
   }
 
-  bool Write(std::string_view bytes) {
-    try {
-      WriteAll(spill_->Descriptor(), bytes);
-      return true;
-    } catch (const ZQXMLException&) {
-      return false;
-    }
+  bool FailToSpill(int error) {
+    return Fail(std::to_string(kPipeHeldInMemory) + " kept in memory, and no temporary file in " +
+                TemporaryDirectory() + " could keep them: " + std::strerror(error));
   }
 
-  bool Fail() {
-    failure_ = "more than " + FormatUnsigned(uint32_t{kPipeHeldInMemory}) +
-               " bytes of a pipe came before its version, and no temporary file in " + TemporaryDirectory() +
-               " could keep them: " + std::strerror(errno);
+  // Names the bytes held, which the parser's reading ahead takes beyond the version.
+  bool Fail(const std::string& limit) {
+    failure_ =
+        std::to_string(held_) + " bytes of a pipe were read while its version was searched for, more than the " + limit;
     return false;
   }
 
   std::vector<char> memory_;
   std::unique_ptr<File> spill_;
   size_t given_ = 0;
+  size_t held_ = 0;
   std::string failure_;
   bool lackedMemory_ = false;
 };

@@ -22,8 +22,10 @@ std::unique_ptr<xercesc::InputSource> MakeInputSource(const ZQXMLInputDoc* docum
 class FileStream;
 
 // What a pipe or FIFO may keep in memory while it is read ahead of its parse. Beyond that, the rest waits in an
-// unlinked temporary file.
+// unlinked temporary file, up to kPipeHeldAtMost in all: a pipe that gives more before its version is refused. Only
+// images may come before a version, and that is room for many more of them than a real document holds.
 inline constexpr size_t kPipeHeldInMemory = size_t{1} << 20;
+inline constexpr size_t kPipeHeldAtMost = size_t{1} << 30;
 
 // A document that is read ahead of its parse, and then parsed from its start. A file is opened once, so that a FIFO or
 // a pipe can be read: a file that can seek is read again from its start through the same descriptor, and what a pipe

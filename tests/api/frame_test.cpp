@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -89,23 +90,23 @@ TEST(DocumentFrame, IsNeverWrittenToAFileNamedLikeAUrl) {
   EXPECT_TRUE(std::filesystem::is_empty(directory.Path() / "http:/127.0.0.1"));
 }
 
-// The signal state of the calling thread and its process, as far as SIGPIPE goes.
-struct SigpipeState {
+// The signal state of the calling thread and its process, as far as one signal goes.
+struct SignalState {
   void (*handler)(int);
   bool blocked;
   bool pending;
 
-  static SigpipeState Now() {
+  static SignalState Of(int signal) {
     struct sigaction action = {};
     sigset_t mask;
     sigset_t pending;
-    sigaction(SIGPIPE, nullptr, &action);
+    sigaction(signal, nullptr, &action);
     pthread_sigmask(SIG_BLOCK, nullptr, &mask);
     sigpending(&pending);
-    return {action.sa_handler, sigismember(&mask, SIGPIPE) == 1, sigismember(&pending, SIGPIPE) == 1};
+    return {action.sa_handler, sigismember(&mask, signal) == 1, sigismember(&pending, signal) == 1};
   }
 
-  bool operator==(const SigpipeState&) const = default;
+  bool operator==(const SignalState&) const = default;
 };
 
 std::atomic<int> sigpipesHandled = 0;
@@ -137,13 +138,13 @@ TEST(DocumentFrame, AReaderThatHasGoneFailsTheWriteAndNeverSignalsTheHost) {
       std::signal(SIGPIPE, host.handler);
       pthread_sigmask(host.blocked ? SIG_BLOCK : SIG_UNBLOCK, &sigpipe, nullptr);
       if (host.pending) pthread_kill(pthread_self(), SIGPIPE);
-      const SigpipeState before = SigpipeState::Now();
+      const SignalState before = SignalState::Of(SIGPIPE);
 
       ZQXMLOutputDoc out = {.docType = ZQ_DOC_DESCRIPTOR, .descriptor = ends[1]};
       Status status;
       EXPECT_EQ(SetDocHeaderToXML(&out, 1, status), ZQ_STATUS_ERROR);
       EXPECT_EQ(status.Number(), ZQ_MSG_WRITE_FAILED);
-      EXPECT_EQ(SigpipeState::Now(), before);
+      EXPECT_EQ(SignalState::Of(SIGPIPE), before);
       EXPECT_EQ(sigpipesHandled, 0);
 
       const timespec now = {};
@@ -151,6 +152,34 @@ TEST(DocumentFrame, AReaderThatHasGoneFailsTheWriteAndNeverSignalsTheHost) {
       close(ends[1]);
     }
   }
+}
+
+TEST(DocumentFrame, AFileAtTheHostsSizeLimitFailsTheWriteAndNeverSignalsTheHost) {
+  if (!InChildProcess({})) return;
+  const TemporaryDirectory directory;
+  const std::string path = directory / "out.xml";
+  WriteFile(path, Repeat(" ", 90));
+  const rlimit limit = {.rlim_cur = 100, .rlim_max = RLIM_INFINITY};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  sigset_t sigxfsz;
+  sigemptyset(&sigxfsz);
+  sigaddset(&sigxfsz, SIGXFSZ);
+  // The first write stops short at the limit, the second finds it reached; the host ends on the signal, or has one
+  // pending and blocked already.
+  for (const bool hasOnePending : {false, true}) {
+    SCOPED_TRACE(hasOnePending);
+    if (hasOnePending) {
+      pthread_sigmask(SIG_BLOCK, &sigxfsz, nullptr);
+      pthread_kill(pthread_self(), SIGXFSZ);
+    }
+    const SignalState before = SignalState::Of(SIGXFSZ);
+    ZQXMLOutputDoc out = {.docType = ZQ_DOC_FILE, .fileName = path.c_str()};
+    Status status;
+    EXPECT_EQ(SetDocHeaderToXML(&out, 1, status), ZQ_STATUS_ERROR);
+    EXPECT_EQ(status.Number(), ZQ_MSG_WRITE_FAILED);
+    EXPECT_EQ(SignalState::Of(SIGXFSZ), before);
+  }
+  EXPECT_EQ(ReadFile(path).size(), 100U);
 }
 
 TEST(CatchLadder, TurnsEveryExceptionIntoOneEntry) {

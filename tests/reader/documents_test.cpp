@@ -1,10 +1,12 @@
 // Where documents come from, their versions and encodings, and the life of handles and streams.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -23,6 +25,7 @@ namespace zqxml::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::MatchesRegex;
 
 ZQXMLInputDoc FileInput(const std::string& path) { return {.docType = ZQ_DOC_FILE, .fileName = path.c_str()}; }
 
@@ -157,12 +160,12 @@ TEST(Documents, OfVersion7ReadLikeTheirCurrentTwins) {
   EXPECT_EQ(old.docVersion, 7);
 }
 
-// Images state no version, so the first object that states one may come late.
+// Images state no version, so the first other object, which states it, may come late.
 std::string ImagesThen(size_t imageCount, size_t contentSize, const std::string& object) {
   return Nest("root", Repeat(Nest("image/imageContent", Repeat("A", contentSize)), imageCount) + object);
 }
 
-TEST(Documents, TakeTheirVersionFromTheFirstObjectThatStatesOne) {
+TEST(Documents, TakeTheirVersionFromTheFirstObjectBeyondImages) {
   // Valid in version 7 only.
   const auto filter = [](const std::string& attributes) {
     return Nest("filter xmlns='urn:tamrix:schemas:zqs'" + attributes + "/ifActions/action/setFieldList");
@@ -185,6 +188,13 @@ TEST(Documents, TakeTheirVersionFromTheFirstObjectThatStatesOne) {
   }
   cases.emplace_back(ImagesThen(100, 4000, filter(" zqDocVersion='7'")), 0);
   cases.emplace_back(ImagesThen(100, 4000, filter(" zqDocVersion='12'")), ZQ_MSG_ELEMENT_NOT_ALLOWED);
+  const auto objects = [&](const std::string& before) { return Nest("root", before + filter(" zqDocVersion='7'")); };
+  // Only an image is gone past, in "root" and applications alike, and only as deep as the reader goes.
+  cases.emplace_back(objects("<form/>"), ZQ_MSG_ELEMENT_NOT_ALLOWED);
+  cases.emplace_back(Nest("root", Nest("image zqDocVersion='7'") + filter("")), ZQ_MSG_ELEMENT_NOT_ALLOWED);
+  cases.emplace_back(Nest("root/application name='a'/application", Nest("image") + filter(" zqDocVersion='7'")), 0);
+  cases.emplace_back(objects(Nest("image" + Repeat("/imageSize", 100))), 0);
+  cases.emplace_back(objects(Nest("image" + Repeat("/imageSize", 200))), ZQ_MSG_ELEMENT_NOT_ALLOWED);
 
   const TemporaryDirectory directory;
   const std::string path = directory / "objects.xml";
@@ -197,6 +207,18 @@ TEST(Documents, TakeTheirVersionFromTheFirstObjectThatStatesOne) {
     EXPECT_EQ(parsed.Parse(FileInput(path)), number) << text.size();
     const PipeWriter writer(fifo, text);
     EXPECT_EQ(parsed.Parse(FileInput(fifo)), number) << text.size();
+  }
+}
+
+TEST(Documents, AreSearchedForTheirVersionNoFurtherThanTheirFirstObject) {
+  // Objects that are not images state their version, so the search ends at the first of them, and holds none of
+  // what follows: a million elements, each inside the one before.
+  const std::string nested = Repeat("<a>", 1'000'000);
+  const std::string texts[] = {"<root>" + nested, "<root><image>" + nested, "<root><formData>" + nested};
+  for (const std::string& text : texts) {
+    Parsed parsed;
+    const AllocationCeiling ceiling(kPipeHeldInMemory);
+    EXPECT_EQ(parsed.Parse(text), ZQ_MSG_ELEMENT_NOT_ALLOWED) << text.substr(0, 20);
   }
 }
 
@@ -221,40 +243,81 @@ TEST(Documents, AreNotHeldWhileTheVersionOfAFileIsSearchedFor) {
   EXPECT_EQ(parsed.items->count, 25);
 }
 
-TEST(Documents, FromPipesAreKeptBeyondMemoryUntilTheirVersion) {
-  const auto filter = [](const std::string& version) {
-    return Nest("filter xmlns='urn:tamrix:schemas:zqs' zqDocVersion='" + version + "'/ifActions/action/setFieldList");
-  };
-  const std::string beyond = ImagesThen(12, 256 * 1024, filter("7"));
-  const std::string within = ImagesThen(1, 1024, filter("7"));
-  ASSERT_GT(beyond.size(), 2 * kPipeHeldInMemory);
-  const auto parse = [](const std::string& text) {
-    int ends[2] = {-1, -1};
-    EXPECT_EQ(pipe(ends), 0);
-    Parsed parsed;
-    uint32_t number = 0;
-    {
-      const std::string path = "/dev/fd/" + Show(ends[0]);
-      const PipeWriter writer(path, text, ends[1]);
-      number = parsed.Parse(FileInput(path));
-      // A refusal leaves the rest unread, and the writer waiting.
-      for (char rest[4096]; read(ends[0], rest, sizeof rest) > 0;) {
-      }
+// Valid in version 7 only.
+std::string FilterOf7() {
+  return Nest("filter xmlns='urn:tamrix:schemas:zqs' zqDocVersion='7'/ifActions/action/setFieldList");
+}
+
+// Parses what a pipe gives, and gives the number and the text of the outcome.
+std::pair<uint32_t, std::string> ParseFromPipe(const std::string& text) {
+  int ends[2] = {-1, -1};
+  EXPECT_EQ(pipe(ends), 0);
+  Parsed parsed;
+  uint32_t number = 0;
+  {
+    const std::string path = "/dev/fd/" + Show(ends[0]);
+    const PipeWriter writer(path, text, ends[1]);
+    number = parsed.Parse(FileInput(path));
+    // A refusal leaves the rest unread, and the writer waiting.
+    for (char rest[4096]; read(ends[0], rest, sizeof rest) > 0;) {
     }
-    close(ends[0]);
-    if (number == 0) parsed.Filter();
-    EXPECT_EQ(parsed.docVersion, number == 0 ? 7 : UINT32_MAX);
-    return std::pair(number, parsed.status.AppendedText());
-  };
+  }
+  close(ends[0]);
+  if (number == 0) parsed.Filter();
+  EXPECT_EQ(parsed.docVersion, number == 0 ? 7 : UINT32_MAX);
+  return std::pair(number, parsed.status.AppendedText());
+}
+
+TEST(Documents, FromPipesAreKeptBeyondMemoryUntilTheirVersion) {
+  const std::string beyond = ImagesThen(12, 256 * 1024, FilterOf7());
+  ASSERT_GT(beyond.size(), 2 * kPipeHeldInMemory);
   if (InChildProcess({"TMPDIR=/no/such/folder"})) {
-    EXPECT_EQ(parse(within), std::pair(0U, std::string()));
-    EXPECT_EQ(parse(beyond), std::pair(uint32_t{ZQ_MSG_XML_FAILURE},
-                                       std::string("more than 1048576 bytes of a pipe came before its version, and no "
-                                                   "temporary file in /no/such/folder could keep them: No such file or "
-                                                   "directory")));
+    EXPECT_EQ(ParseFromPipe(ImagesThen(1, 1024, FilterOf7())), std::pair(0U, std::string()));
+    // The parser reads ahead of the version, so one just within the first MiB may need the file too.
+    const std::string image = Nest("image/imageContent", Repeat("A", kPipeHeldInMemory - 1000));
+    for (const std::string& text : {beyond, Nest("root", image + FilterOf7() + image)}) {
+      const auto [number, failure] = ParseFromPipe(text);
+      EXPECT_EQ(number, ZQ_MSG_XML_FAILURE);
+      EXPECT_THAT(failure, MatchesRegex("[0-9]+ bytes of a pipe were read while its version was searched for, more "
+                                        "than the 1048576 kept in memory, and no temporary file in /no/such/folder "
+                                        "could keep them: No such file or directory"));
+      EXPECT_GT(std::stoull(failure), kPipeHeldInMemory);
+    }
     return;
   }
-  EXPECT_EQ(parse(beyond), std::pair(0U, std::string()));
+  EXPECT_EQ(ParseFromPipe(beyond), std::pair(0U, std::string()));
+}
+
+TEST(Documents, FromPipesAreRefusedWhereTheTemporaryFileCannotGrow) {
+  if (!InChildProcess({})) return;
+  const rlimit limit = {.rlim_cur = 2 * kPipeHeldInMemory, .rlim_max = RLIM_INFINITY};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const auto [number, failure] = ParseFromPipe(ImagesThen(12, 256 * 1024, FilterOf7()));
+  EXPECT_EQ(number, ZQ_MSG_XML_FAILURE);
+  EXPECT_THAT(failure, HasSubstr("could keep them: File too large"));
+  sigset_t pending;
+  sigpending(&pending);
+  EXPECT_FALSE(sigismember(&pending, SIGXFSZ));  // Nor has it ended this process.
+}
+
+TEST(Documents, FromPipesAreRefusedBeyondWhatMayBeHeld) {
+  if (!InChildProcess({})) return;
+  std::signal(SIGPIPE, SIG_IGN);
+  int ends[2] = {-1, -1};
+  ASSERT_EQ(pipe(ends), 0);
+  // Images without end.
+  std::thread writer([end = ends[1]] {
+    const std::string image = Nest("image/imageContent", Repeat("A", kPipeHeldInMemory));
+    bool writes = write(end, "<root>", 6) == 6;
+    while (writes) writes = write(end, image.data(), image.size()) > 0;
+    close(end);
+  });
+  Parsed parsed;
+  EXPECT_EQ(parsed.Parse(FileInput("/dev/fd/" + Show(ends[0]))), ZQ_MSG_XML_FAILURE);
+  EXPECT_THAT(parsed.status.AppendedText(), HasSubstr(" bytes of a pipe were read while its version was searched for, "
+                                                      "more than the 1073741824 that may be held"));
+  close(ends[0]);
+  writer.join();
 }
 
 std::string MappingAfter(const std::string& prologue, const std::string& content = "") {
