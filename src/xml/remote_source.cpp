@@ -221,7 +221,7 @@ size_t SchemeEnd(std::string_view name, size_t from) {
 // Where a name's scheme, ":" and the slashes or backslashes after them end, past any blanks before them; 0 when it
 // has none of them.
 size_t UrlPrefixEnd(std::string_view name) {
-  const size_t start = std::ranges::find_if_not(name, IsBlankOrControl) - name.begin();
+  const auto start = static_cast<size_t>(std::ranges::find_if_not(name, IsBlankOrControl) - name.begin());
   const size_t end = SchemeEnd(name, start);
   if (end == kNowhere || end == name.size() || kSlashes.find(name[end]) == kNowhere) return 0;
   return std::min(name.find_first_not_of(kSlashes, end), name.size());
