@@ -33,6 +33,8 @@ using testing::Not;
 
 const std::string kNoProxy = "no_proxy=127.0.0.1,::1";
 const std::string kOk = "HTTP/1.0 200 OK\r\n\r\n";
+const uint32_t kCannotOpen = ZQ_MSG_CANNOT_OPEN_INPUT;
+const std::string kMalformed = "%s (URL using bad/illegal format or missing URL)";
 
 // Each export that reads a named document, with a document that it reads.
 struct Reader {
@@ -114,9 +116,7 @@ TEST(RemoteDocuments, AreFetchedByHttpHttpsAndFtpReadByFileUrlsAndElseRefused) {
   if (!InChildProcess({kNoProxy})) return;
   const TemporaryDirectory directory;
   ASSERT_EQ(chdir(directory.Path().c_str()), 0);
-  const uint32_t kCannotOpen = ZQ_MSG_CANNOT_OPEN_INPUT;
   const std::string kUnsupported = "%s (Unsupported protocol)";
-  const std::string kMalformed = "%s (URL using bad/illegal format or missing URL)";
   struct Case {
     uint32_t docType;
     std::string name;
@@ -223,6 +223,28 @@ TEST(RemoteDocuments, ShowNoPasswordWhateverTheShapeOfTheirName) {
         for (const std::string& secret : secrets) EXPECT_THAT(texts, Not(HasSubstr(secret))) << name;
         EXPECT_THAT(parsed.status.AppendedText(), HasSubstr(Expanded(shown, closed))) << name;
       }
+    }
+
+    // Without its credentials, the name stands in the text as it would have stood without them.
+    const struct {
+      uint32_t docType;
+      std::string name;
+      uint32_t number;
+      std::string text;  // Where "%s" stands for the name without "user:secret@".
+    } outcomes[] = {
+        {ZQ_DOC_URL, "http://user:secret@{closed}/d.xml", kCannotOpen, "%s (Couldn't connect to server)"},
+        {ZQ_DOC_URL, "ftp://user:secret@{closed}/d.xml", kCannotOpen, "%s (Couldn't connect to server)"},
+        {ZQ_DOC_URL, "http://user:secret@127.0.0.1:99999/d.xml", kCannotOpen, kMalformed},
+        {ZQ_DOC_URL, "file://user:secret@localhost/no/such.xml", kCannotOpen, kMalformed},
+        {ZQ_DOC_URL, "file://user:secret@elsewhere/no/such.xml", kCannotOpen, kMalformed},
+        {ZQ_DOC_FILE, "http://user:secret@host/d.xml", kCannotOpen, "%s"},
+    };
+    for (const auto& [docType, name, number, text] : outcomes) {
+      const std::string expanded = Expanded(name, closed);
+      std::string shown = expanded;
+      shown.erase(shown.find("user:secret@"), std::string_view("user:secret@").size());
+      EXPECT_EQ(reader.read(parsed, Named(docType, expanded)), number) << expanded;
+      EXPECT_EQ(parsed.status.AppendedText(), WithName(text, shown));
     }
 
     OneShotServer server("HTTP/1.0 404 Not Found\r\n\r\n");
