@@ -115,45 +115,51 @@ std::vector<Reader> Readers() {
 
 namespace {
 
-// Names in groups of one hash under the parsers' hash, each group added where the guard's own tables still take it
-// whole, so that the parsers' tables are as crowded as the guard lets them be. A group keeps a bucket of the table of
-// elements to itself at every size that the table grows to while it holds the group, as two groups in one would be
-// refused once it grows. Two characters (a, b) hash as (a + 1, b - 38) do.
-std::vector<std::string> CrowdedNames(size_t count) {
-  constexpr size_t kGroup = 10;
+// Names in groups of one hash under the parsers' hash, each group added where the guard's own tables still take it,
+// and a random name where they do not, so that the parsers' tables are as crowded as the guard lets them be. The
+// members of a group share their first four characters and differ in the rest. Two characters (a, b) hash as
+// (a + 1, b - 38) do.
+struct Crowd {
+  std::vector<std::string> names;  // In the order in which the guard takes them.
+  std::vector<std::string> crowded;
+};
+
+Crowd CrowdedNames(size_t count) {
+  constexpr size_t kGroup = 40;
   constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
   const auto place = [](ParserTables& tables, const std::string& name) {
     const std::u16string characters(name.begin(), name.end());
     return tables.PlaceElement(characters) && tables.PlaceName(characters);
   };
-  std::vector<size_t> sizes = {109};
-  while (sizes.back() * 3 / 4 < count) sizes.push_back(sizes.back() * 2 + 1);
-  std::vector<std::vector<bool>> taken;
-  for (const size_t size : sizes) taken.emplace_back(size);
+  std::mt19937 random(3);
   ParserTables tables;
   place(tables, "root");
-  std::vector<std::string> names;
-  for (size_t group = 0; names.size() < count; ++group) {
+  Crowd crowd;
+  for (size_t group = 0; crowd.names.size() < count; ++group) {
     std::string head = "n";
     for (size_t rest = group; head.size() < 4; rest /= kLetters.size()) head += kLetters[rest % kLetters.size()];
     std::vector<std::string> members;
-    for (size_t i = 0; i < kGroup && names.size() + members.size() < count; ++i) {
+    for (size_t i = 0; i < kGroup && crowd.names.size() + members.size() < count; ++i) {
       std::string name = head;
       for (int bit = 9; bit >= 0; --bit) name += (i >> bit & 1) != 0 ? "bA" : "ag";
       members.push_back(std::move(name));
     }
-    const uint64_t hash = ParserHash(std::u16string(members.front().begin(), members.front().end()));
-    size_t smallest = 0;
-    while (sizes[smallest] * 3 / 4 <= names.size()) ++smallest;
-    bool alone = true;
-    for (size_t i = smallest; i < sizes.size(); ++i) alone = alone && !taken[i][hash % sizes[i]];
-    ParserTables trial = tables;
-    if (!alone || !std::ranges::all_of(members, [&](const std::string& name) { return place(trial, name); })) continue;
-    for (size_t i = smallest; i < sizes.size(); ++i) taken[i][hash % sizes[i]] = true;
-    tables = std::move(trial);
-    names.insert(names.end(), members.begin(), members.end());
+    const auto tryAdding = [&](const std::vector<std::string>& added) {
+      ParserTables trial = tables;
+      if (!std::ranges::all_of(added, [&](const std::string& name) { return place(trial, name); })) return false;
+      tables = std::move(trial);
+      crowd.names.insert(crowd.names.end(), added.begin(), added.end());
+      return true;
+    };
+    if (tryAdding(members)) {
+      crowd.crowded.insert(crowd.crowded.end(), members.begin(), members.end());
+      continue;
+    }
+    std::string filler(24, 'f');
+    for (size_t at = 1; at < filler.size(); ++at) filler[at] = kLetters[random() % kLetters.size()];
+    tryAdding({filler});
   }
-  return names;
+  return crowd;
 }
 
 }  // namespace
@@ -162,7 +168,13 @@ std::string ManyUsesOfNames(NameChoice choice) {
   constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   constexpr size_t kNames = 9990;
   std::vector<std::string> names;
-  if (choice == NameChoice::Crowded) names = CrowdedNames(kNames);
+  // Crowded names are each used once, and then only those that crowd a bucket; random names of their length alike.
+  std::vector<std::string> used;
+  if (choice == NameChoice::Crowded || choice == NameChoice::RandomOfCrowded) {
+    Crowd crowd = CrowdedNames(kNames);
+    used = std::move(crowd.crowded);
+    if (choice == NameChoice::Crowded) names = std::move(crowd.names);
+  }
   std::mt19937 random(7);
   const size_t length = choice == NameChoice::Crowded || choice == NameChoice::RandomOfCrowded ? 24 : 16;
   while (names.size() < kNames) {
@@ -180,7 +192,10 @@ std::string ManyUsesOfNames(NameChoice choice) {
     names.push_back(std::move(name));
   }
   std::string text = "<root>";
-  for (size_t use = 0; use < 100000; ++use) text += "<" + names[use % kNames] + "/>";
+  for (const std::string& name : names) text += "<" + name + "/>";
+  if (choice == NameChoice::RandomOfCrowded) used.assign(names.begin(), names.begin() + used.size());
+  if (used.empty()) used = names;
+  for (size_t use = names.size(); use < 100000; ++use) text += "<" + used[use % used.size()] + "/>";
   return text + "</root>";
 }
 

@@ -22,7 +22,7 @@ enum class NameChoice { Colliding, Random, Crowded, RandomOfCrowded };
 
 // 9,990 distinct names, used 100,000 times in all (2 MB): of 16 bytes, chosen to share a slot in a hash table that is
 // not keyed, or random ones; or of 24 bytes, chosen to crowd the parsers' own tables as far as the guard lets them, or
-// random ones.
+// random ones, each used once and then only as many of them as crowd a bucket, in turn.
 std::string ManyUsesOfNames(NameChoice choice);
 
 // GetListXMLObjects, whatever it gives.

@@ -14,9 +14,31 @@ constexpr size_t kMostNames = 10000;
 // its values in 997.
 enum Buckets : size_t { kScannerBuckets = 109, kDomPoolBuckets = 257, kSourceTreeBuckets = 101, kValueBuckets = 997 };
 
-// Far more than chance puts into a bucket at this mean load: random names, and names that count up, stay well below,
-// while names chosen to share a bucket cost each lookup of them at most a few times what chance makes it cost.
+// A table of fixed size is bounded by how many names a bucket holds: far more than chance puts into a bucket at this
+// mean load. Random names, and names that count up, stay well below, while names chosen to share a bucket cost each
+// lookup of them at most a few times what chance makes it cost.
 size_t MostInBucket(double mean) { return static_cast<size_t>(mean + 6 * std::sqrt(mean)) + 12; }
+
+// A table that grows holds less than a name per bucket, so chance leaves its chains short. But at 14,079 buckets
+// (3 * 13 * 19^2, where the hash multiplies by 38) it gathers names that end alike after a number into few buckets: up
+// to 75 names for an ending of one character, and hundreds for two, where Xerces itself takes eight times as long as
+// for random names. So such a table is bounded by what its lookups walk. Xerces compares a name with each one before
+// it in its bucket, character by character: a chain weighs 16 for each name, and one more for each character that the
+// name shares with another in the chain, up to 64.
+constexpr uint32_t kUnweighed = 16;
+constexpr uint32_t kMostShared = 64;
+// Numbered names weigh up to about 2,400 (75 names that share 16 characters).
+constexpr uint64_t kHeaviestChain = 160 * kUnweighed;
+constexpr uint32_t kLightChain = kHeaviestChain / (kUnweighed + kMostShared);  // Too few names to be too heavy.
+// A document may use all its names alike: then the average lookup passes at most this many more names than chance
+// makes it pass. Numbered names pass up to 27 more.
+constexpr double kMostExtraWalk = 28;
+
+uint32_t SharedPrefix(std::u16string_view a, std::u16string_view b) {
+  const size_t counted = std::min({a.size(), b.size(), size_t{kMostShared}});
+  return static_cast<uint32_t>(std::mismatch(a.begin(), a.begin() + static_cast<ptrdiff_t>(counted), b.begin()).first -
+                               a.begin());
+}
 
 }  // namespace
 
@@ -32,29 +54,66 @@ MirrorTable::MirrorTable(size_t buckets, Growth growth) : growth_(growth) {
   buckets_.resize(sizes_.size());
 }
 
-void MirrorTable::Count(Buckets& buckets, size_t size, uint64_t hash) {
-  buckets.fullest = std::max(buckets.fullest, ++buckets.counts[hash % size]);
+void MirrorTable::Count(Buckets& buckets, size_t size, uint32_t name) {
+  const size_t bucket = hashes_[name] % size;
+  const uint32_t count = ++buckets.counts[bucket];
+  buckets.fullest = std::max(buckets.fullest, count);
+  buckets.walked += count;
+  if (growth_ == Growth::Fixed || count <= kLightChain) return;
+  Chain& chain = buckets.chains[bucket];
+  if (chain.names.empty()) {
+    for (uint32_t earlier = 0; earlier < name; ++earlier) {
+      if (hashes_[earlier] % size == bucket) Weigh(chain, earlier);
+    }
+  }
+  Weigh(chain, name);
+  buckets.heaviest = std::max(buckets.heaviest, chain.weight);
 }
 
-bool MirrorTable::Place(uint64_t hash) {
+void MirrorTable::Weigh(Chain& chain, uint32_t name) {
+  const std::u16string_view added = names_[name];
+  uint32_t shared = 0;
+  for (size_t i = 0; i < chain.names.size(); ++i) {
+    const uint32_t common = SharedPrefix(added, names_[chain.names[i]]);
+    shared = std::max(shared, common);
+    if (common > chain.shared[i]) {
+      chain.weight += common - chain.shared[i];
+      chain.shared[i] = common;
+    }
+  }
+  chain.names.push_back(name);
+  chain.shared.push_back(shared);
+  chain.weight += kUnweighed + shared;
+}
+
+bool MirrorTable::Fits(const Buckets& buckets, size_t size) const {
+  const auto count = static_cast<double>(hashes_.size());
+  const double mean = count / static_cast<double>(size);
+  if (growth_ == Growth::Fixed) return buckets.fullest <= MostInBucket(mean);
+  const double extraWalk = static_cast<double>(buckets.walked) / count - 1 - (count - 1) / (2 * static_cast<double>(size));
+  return buckets.heaviest <= kHeaviestChain && extraWalk <= kMostExtraWalk;
+}
+
+bool MirrorTable::Place(uint64_t hash, std::u16string_view name) {
   // Xerces grows a table before it adds to one that is three quarters full.
   if (hashes_.size() >= sizes_[smallest_] * 3 / 4 && smallest_ + 1 < sizes_.size()) {
     buckets_[smallest_] = {};
     ++smallest_;
   }
+  const auto added = static_cast<uint32_t>(hashes_.size());
   hashes_.push_back(hash);
-  const size_t count = hashes_.size();
-  if (count <= MostInBucket(0)) return true;  // No bucket can be too full yet.
+  if (growth_ != Growth::Fixed) names_.emplace_back(name);
+  if (hashes_.size() <= MostInBucket(0)) return true;  // No bucket can be too full yet.
   const size_t largest = growth_ == Growth::Kept ? sizes_.size() - 1 : smallest_;
   for (size_t i = smallest_; i <= largest; ++i) {
     Buckets& buckets = buckets_[i];
     if (buckets.counts.empty()) {
       buckets.counts.resize(sizes_[i]);
-      for (const uint64_t earlier : hashes_) Count(buckets, sizes_[i], earlier);
+      for (uint32_t earlier = 0; earlier <= added; ++earlier) Count(buckets, sizes_[i], earlier);
     } else {
-      Count(buckets, sizes_[i], hash);
+      Count(buckets, sizes_[i], added);
     }
-    if (buckets.fullest > MostInBucket(static_cast<double>(count) / static_cast<double>(sizes_[i]))) return false;
+    if (!Fits(buckets, sizes_[i])) return false;
   }
   return true;
 }
@@ -77,7 +136,7 @@ bool ParserTables::PlacePooled(uint64_t domHash, uint64_t hash) {
   return sourceTreePool_.Place(hash + 1) && inDom;
 }
 
-bool ParserTables::PlaceElement(std::u16string_view name) { return elements_.Place(ParserHash(name)); }
+bool ParserTables::PlaceElement(std::u16string_view name) { return elements_.Place(ParserHash(name), name); }
 
 bool ParserTables::PlaceName(std::u16string_view name) {
   bool fits = true;
@@ -97,7 +156,7 @@ bool ParserTables::PlaceName(std::u16string_view name) {
   return fits;
 }
 
-bool ParserTables::PlaceNamespace(std::u16string_view uri) { return !IsNew('u', uri) || uris_.Place(ParserHash(uri)); }
+bool ParserTables::PlaceNamespace(std::u16string_view uri) { return !IsNew('u', uri) || uris_.Place(ParserHash(uri), uri); }
 
 void ParserTables::StartTag() {
   for (const uint8_t bucket : tagTouched_) tagBuckets_[bucket] = 0;
@@ -110,7 +169,7 @@ bool ParserTables::PlaceAttribute(std::u16string_view name) {
   constexpr std::u16string_view kDeclaration = u"xmlns:";
   if (name.starts_with(kDeclaration)) {
     const std::u16string_view prefix = name.substr(kDeclaration.size());
-    if (IsNew('x', prefix)) fits = prefixes_.Place(ParserHash(prefix));
+    if (IsNew('x', prefix)) fits = prefixes_.Place(ParserHash(prefix), prefix);
   }
   return PlaceInTag(ParserHash(name)) && fits;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "xml/name_set.h"
@@ -30,22 +31,38 @@ class MirrorTable {
 
   MirrorTable(size_t buckets, Growth growth);
 
-  // False once a bucket holds far more than chance would put there, at a size that the parser's table may have.
-  bool Place(uint64_t hash);
+  // False once the names cost the parser's lookups far more than chance would make them cost, at a size that its table
+  // may have. A table that grows is also given the name, as its bound weighs what the names in a bucket share.
+  bool Place(uint64_t hash, std::u16string_view name = {});
 
  private:
+  // The names of a bucket that holds enough of them for what they share to matter, and how much each shares with
+  // another of them.
+  struct Chain {
+    std::vector<uint32_t> names;
+    std::vector<uint32_t> shared;
+    uint64_t weight = 0;
+  };
+
+  // The table at one of the sizes that it may have.
   struct Buckets {
     std::vector<uint32_t> counts;
     uint32_t fullest = 0;
+    uint64_t walked = 0;    // What finding every name once walks: n(n + 1) / 2 for each bucket of n names.
+    uint64_t heaviest = 0;  // The weight of the heaviest chain.
+    std::unordered_map<size_t, Chain> chains;
   };
 
-  void Count(Buckets& buckets, size_t size, uint64_t hash);
+  void Count(Buckets& buckets, size_t size, uint32_t name);
+  void Weigh(Chain& chain, uint32_t name);
+  bool Fits(const Buckets& buckets, size_t size) const;
 
   Growth growth_;
   std::vector<size_t> sizes_;
-  std::vector<Buckets> buckets_;  // Counted only at the sizes to check, from when a bucket could be too full.
-  std::vector<uint64_t> hashes_;  // For a size that is counted later.
-  size_t smallest_ = 0;           // The size that the table has when it was made for the document.
+  std::vector<Buckets> buckets_;      // Counted only at the sizes to check, from when a bucket could be too full.
+  std::vector<uint64_t> hashes_;      // For a size that is counted later.
+  std::vector<std::u16string> names_;  // Those of a table that grows.
+  size_t smallest_ = 0;               // The size that the table has when it was made for the document.
 };
 
 class ParserTables {
