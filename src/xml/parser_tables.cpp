@@ -28,8 +28,8 @@ size_t MostInBucket(double mean) { return static_cast<size_t>(mean + 6 * std::sq
 constexpr uint32_t kUnweighed = 16;
 constexpr uint32_t kMostShared = 64;
 // Numbered names weigh up to about 2,400 (75 names that share 16 characters).
-constexpr uint64_t kHeaviestChain = 160 * kUnweighed;
-constexpr uint32_t kLightChain = kHeaviestChain / (kUnweighed + kMostShared);  // Too few names to be too heavy.
+constexpr uint64_t kHeaviestChain = uint64_t{160} * kUnweighed;
+constexpr uint64_t kLightChain = kHeaviestChain / (kUnweighed + kMostShared);  // Too few names to be too heavy.
 // A document may use all its names alike: then the average lookup passes at most this many more names than chance
 // makes it pass. Numbered names pass up to 27 more.
 constexpr double kMostExtraWalk = 28;
@@ -90,7 +90,8 @@ bool MirrorTable::Fits(const Buckets& buckets, size_t size) const {
   const auto count = static_cast<double>(hashes_.size());
   const double mean = count / static_cast<double>(size);
   if (growth_ == Growth::Fixed) return buckets.fullest <= MostInBucket(mean);
-  const double extraWalk = static_cast<double>(buckets.walked) / count - 1 - (count - 1) / (2 * static_cast<double>(size));
+  const double extraWalk =
+      static_cast<double>(buckets.walked) / count - 1 - (count - 1) / (2 * static_cast<double>(size));
   return buckets.heaviest <= kHeaviestChain && extraWalk <= kMostExtraWalk;
 }
 
@@ -156,7 +157,9 @@ bool ParserTables::PlaceName(std::u16string_view name) {
   return fits;
 }
 
-bool ParserTables::PlaceNamespace(std::u16string_view uri) { return !IsNew('u', uri) || uris_.Place(ParserHash(uri), uri); }
+bool ParserTables::PlaceNamespace(std::u16string_view uri) {
+  return !IsNew('u', uri) || uris_.Place(ParserHash(uri), uri);
+}
 
 void ParserTables::StartTag() {
   for (const uint8_t bucket : tagTouched_) tagBuckets_[bucket] = 0;

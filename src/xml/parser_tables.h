@@ -59,10 +59,10 @@ class MirrorTable {
 
   Growth growth_;
   std::vector<size_t> sizes_;
-  std::vector<Buckets> buckets_;      // Counted only at the sizes to check, from when a bucket could be too full.
-  std::vector<uint64_t> hashes_;      // For a size that is counted later.
+  std::vector<Buckets> buckets_;       // Counted only at the sizes to check, from when a bucket could be too full.
+  std::vector<uint64_t> hashes_;       // For a size that is counted later.
   std::vector<std::u16string> names_;  // Those of a table that grows.
-  size_t smallest_ = 0;               // The size that the table has when it was made for the document.
+  size_t smallest_ = 0;                // The size that the table has when it was made for the document.
 };
 
 class ParserTables {

@@ -155,30 +155,66 @@ std::u16string Elements(const std::vector<std::u16string>& names, size_t uses) {
   return text;
 }
 
-// Names that share a bucket only in the table of elements, at the size that it has grown to: each new name looks for
-// the first that the table refuses.
-TEST(ParserTables, RefuseElementsOfOneBucketInEveryReader) {
-  constexpr size_t kBuckets = 879;  // The table's size from 330 to 659 names.
-  std::vector<std::u16string> names;
-  for (size_t i = 0; names.size() < 400; ++i) names.push_back(u"n" + ToUtf16(std::to_string(i)));
+// Names that crowd only the table of elements, at the size that it has grown to after the numbered names: each crowd
+// looks for the first name that the table refuses, which every reader must refuse too. Lookups walk too far when many
+// names that share nothing fill one bucket, when fewer share a long prefix, or when every name is used alike and the
+// average lookup walks too far; and numbered names that end in the same two characters gather in few buckets of the
+// largest table.
+TEST(ParserTables, RefuseElementsThatCrowdTheTableInEveryReader) {
+  const auto numbered = [](std::u16string_view format, size_t count) {
+    std::vector<std::u16string> names;
+    for (size_t i = 0; i < count; ++i) {
+      std::u16string name(format);
+      name.replace(name.find(u'#'), 1, ToUtf16(std::to_string(i)));
+      names.push_back(std::move(name));
+    }
+    return names;
+  };
   std::mt19937 random(5);
-  std::vector<std::u16string> crowd;
-  while (crowd.size() < 40) {
-    std::u16string name = u"c";
-    for (int k = 0; k < 8; ++k) name += static_cast<char16_t>(u'a' + random() % 26);
-    if (ParserHash(name) % kBuckets == 0) crowd.push_back(name);
-  }
-  ParserTables tables;
-  size_t refused = 0;
-  for (const auto& name : names) ASSERT_TRUE(tables.PlaceElement(name) && tables.PlaceName(name));
-  while (tables.PlaceElement(crowd[refused]) && tables.PlaceName(crowd[refused])) ++refused;
-  names.insert(names.end(), crowd.begin(), crowd.end());
-  for (const Reader& reader : kReaders) {
-    std::string what;
-    EXPECT_EQ(Read(reader, Document(reader, u"", Elements(names, names.size() * 4), "UTF-8"), what), ZQ_MSG_XML_FAILURE)
-        << &reader - kReaders;
-    EXPECT_THAT(what, testing::HasSubstr(kCrowded + "element \"" + ToLocal(crowd[refused]) + "\", line: 1"))
-        << &reader - kReaders;
+  const auto crowd = [&](std::u16string_view prefix, size_t buckets, size_t count) {
+    std::vector<std::u16string> names;
+    while (names.size() < count) {
+      std::u16string name(prefix);
+      for (int k = 0; k < 8; ++k) name += static_cast<char16_t>(u'a' + random() % 26);
+      if (ParserHash(name) % buckets == 0) names.push_back(name);
+    }
+    return names;
+  };
+  const std::u16string shared(70, u's');
+  const struct {
+    std::vector<std::u16string> first;
+    std::vector<std::u16string> crowd;
+  } shapes[] = {
+      {numbered(u"n#", 400), crowd(u"c", 879, 200)},  // The table's size from 330 to 659 names.
+      {numbered(u"n#", 400), crowd(shared, 879, 60)},
+      {{}, crowd(u"c", 109, 80)},
+      {{}, numbered(u"f#z9", 9990)},
+  };
+  for (const auto& shape : shapes) {
+    std::vector<std::u16string> names = shape.first;
+    names.insert(names.end(), shape.crowd.begin(), shape.crowd.end());
+    for (const Reader& reader : kReaders) {
+      // The reader's own elements come first, and count where every name is used alike.
+      ParserTables tables;
+      for (size_t at = 0; (at = reader.before.find(u'<', at)) != std::u16string_view::npos;) {
+        const size_t end = reader.before.find_first_of(u" >", ++at);
+        const std::u16string_view element = reader.before.substr(at, end - at);
+        ASSERT_TRUE(tables.PlaceElement(element) && tables.PlaceName(element));
+      }
+      for (const auto& name : shape.first) ASSERT_TRUE(tables.PlaceElement(name) && tables.PlaceName(name));
+      size_t refused = 0;
+      while (refused < shape.crowd.size() && tables.PlaceElement(shape.crowd[refused]) &&
+             tables.PlaceName(shape.crowd[refused])) {
+        ++refused;
+      }
+      ASSERT_LT(refused, shape.crowd.size()) << ToLocal(shape.crowd.front());
+      std::string what;
+      EXPECT_EQ(Read(reader, Document(reader, u"", Elements(names, names.size() * 2), "UTF-8"), what),
+                ZQ_MSG_XML_FAILURE)
+          << &reader - kReaders;
+      EXPECT_THAT(what, testing::HasSubstr(kCrowded + "element \"" + ToLocal(shape.crowd[refused]) + "\", line: 1"))
+          << &reader - kReaders;
+    }
   }
 }
 
@@ -245,9 +281,19 @@ TEST(ParserTables, ReadNumberedAndRandomNames) {
     for (size_t length = 1 + random() % 40; name.size() < length;) name += static_cast<char16_t>(u'a' + random() % 26);
     if (taken.insert(name).second) randomNames.push_back(name);
   }
-  const std::vector<std::u16string> families[] = {numbered("field%zu", 1), numbered("item_%04zu", 1),
-                                                  numbered("n%zu", 0),     numbered("Field_%zu_value", 0),
-                                                  numbered("ns:f%zu", 0),  randomNames};
+  // Names that end alike after the number gather in few buckets of the largest table of elements, and cost its
+  // lookups more than chance would make them cost, but not too much.
+  const std::vector<std::u16string> families[] = {numbered("field%zu", 1),
+                                                  numbered("item_%04zu", 1),
+                                                  numbered("n%zu", 0),
+                                                  numbered("Field_%zu_value", 0),
+                                                  numbered("ns:f%zu", 0),
+                                                  numbered("x%zuy", 1),
+                                                  numbered("item_%05zu_", 0),
+                                                  numbered("customer_attr_%zuQ", 1),
+                                                  numbered("f%zu_id", 1000),
+                                                  numbered("col%zu_id_", 1),
+                                                  randomNames};
   for (const auto& names : families) {
     std::u16string attributes;
     for (size_t i = 0; i < names.size(); ++i) {
