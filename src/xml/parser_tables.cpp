@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zqxml {
 namespace {
@@ -59,11 +60,13 @@ void MirrorTable::Count(Buckets& buckets, size_t size, uint32_t name) {
   const uint32_t count = ++buckets.counts[bucket];
   buckets.fullest = std::max(buckets.fullest, count);
   buckets.walked += count;
-  if (growth_ == Growth::Fixed || count <= kLightChain) return;
+  if (growth_ == Growth::Fixed) return;
+  buckets.before.push_back(std::exchange(buckets.newest[bucket], name + 1));
+  if (count <= kLightChain) return;
   Chain& chain = buckets.chains[bucket];
   if (chain.names.empty()) {
-    for (uint32_t earlier = 0; earlier < name; ++earlier) {
-      if (hashes_[earlier] % size == bucket) Weigh(chain, earlier);
+    for (uint32_t earlier = buckets.before[name]; earlier != 0; earlier = buckets.before[earlier - 1]) {
+      Weigh(chain, earlier - 1);
     }
   }
   Weigh(chain, name);
@@ -110,6 +113,7 @@ bool MirrorTable::Place(uint64_t hash, std::u16string_view name) {
     Buckets& buckets = buckets_[i];
     if (buckets.counts.empty()) {
       buckets.counts.resize(sizes_[i]);
+      if (growth_ != Growth::Fixed) buckets.newest.resize(sizes_[i]);
       for (uint32_t earlier = 0; earlier <= added; ++earlier) Count(buckets, sizes_[i], earlier);
     } else {
       Count(buckets, sizes_[i], added);

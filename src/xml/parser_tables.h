@@ -47,6 +47,10 @@ class MirrorTable {
   // The table at one of the sizes that it may have.
   struct Buckets {
     std::vector<uint32_t> counts;
+    // In a table that grows, the names of each bucket from the last one placed there: one more than the last name's
+    // index for each bucket, and the same for the name placed before each name, or 0.
+    std::vector<uint32_t> newest;
+    std::vector<uint32_t> before;
     uint32_t fullest = 0;
     uint64_t walked = 0;    // What finding every name once walks: n(n + 1) / 2 for each bucket of n names.
     uint64_t heaviest = 0;  // The weight of the heaviest chain.
