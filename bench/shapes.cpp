@@ -125,7 +125,7 @@ struct Crowd {
 };
 
 Crowd CrowdedNames(size_t count) {
-  constexpr size_t kGroup = 40;
+  constexpr size_t kGroup = 100;
   constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
   const auto place = [](ParserTables& tables, const std::string& name) {
     const std::u16string characters(name.begin(), name.end());

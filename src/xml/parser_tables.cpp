@@ -22,18 +22,25 @@ size_t MostInBucket(double mean) { return static_cast<size_t>(mean + 6 * std::sq
 
 // A table that grows holds less than a name per bucket, so chance leaves its chains short. But at 14,079 buckets
 // (3 * 13 * 19^2, where the hash multiplies by 38) it gathers names that end alike after a number into few buckets: up
-// to 75 names for an ending of one character, and hundreds for two, where Xerces itself takes eight times as long as
-// for random names. So such a table is bounded by what its lookups walk. Xerces compares a name with each one before
-// it in its bucket, character by character: a chain weighs 16 for each name, and one more for each character that the
-// name shares with another in the chain, up to 64.
-constexpr uint32_t kUnweighed = 16;
-constexpr uint32_t kMostShared = 64;
-// Numbered names weigh up to about 2,400 (75 names that share 16 characters).
-constexpr uint64_t kHeaviestChain = uint64_t{160} * kUnweighed;
-constexpr uint64_t kLightChain = kHeaviestChain / (kUnweighed + kMostShared);  // Too few names to be too heavy.
+// to 120 names for an ending of one or three characters, and hundreds for two, where Xerces itself takes eight times
+// as long as for random names. So such a table is bounded by what its lookups walk. Xerces compares a name with each one
+// before it in its bucket, character by character: a chain weighs what passing a name costs, about 32 characters
+// compared, for each name, and one more for each character that the name shares with another in the chain.
+constexpr uint32_t kPassingName = 32;
+constexpr uint32_t kMostShared = 1024;  // Characters that count, as a longer name costs more to read as well.
+// Numbered names weigh less than 4,200, but for a few with a long prefix and an ending of three characters.
+constexpr uint64_t kHeaviestChain = uint64_t{160} * kPassingName;
+constexpr uint64_t kLightChain = kHeaviestChain / (kPassingName + kMostShared);  // Too few names to be too heavy.
 // A document may use all its names alike: then the average lookup passes at most this many more names than chance
-// makes it pass. Numbered names pass up to 27 more.
-constexpr double kMostExtraWalk = 28;
+// makes it pass. Numbered names pass up to 28 more.
+constexpr double kMostExtraWalk = 32;
+
+// The DOM of a reader with namespaces looks through a tag's attributes for each one that it adds, comparing names. The
+// first attributes of a tag are too few for that to matter; after them, two attributes share at most this many
+// characters on average, as numbered ones with a long prefix do, and a few may share more.
+constexpr size_t kUnsharedAttributes = 16;
+constexpr uint64_t kMostSharedInTag = 32;
+constexpr uint64_t kSharedInTagAllowance = uint64_t{4} * kMostShared;
 
 uint32_t SharedPrefix(std::u16string_view a, std::u16string_view b) {
   const size_t counted = std::min({a.size(), b.size(), size_t{kMostShared}});
@@ -47,6 +54,24 @@ uint64_t ParserHash(std::u16string_view name) {
   uint64_t hash = 0;
   for (const char16_t c : name) hash = ParserHash(hash, c);
   return hash;
+}
+
+uint64_t SharedPrefixes::Add(std::u16string_view name, size_t counted) {
+  if (nodes_.empty()) nodes_.emplace_back();
+  uint64_t shared = 0;
+  uint32_t at = 0;
+  for (const char16_t c : name.substr(0, counted)) {
+    uint32_t next = nodes_[at].child;
+    while (next != 0 && nodes_[next].character != c) next = nodes_[next].sibling;
+    if (next == 0) {
+      next = static_cast<uint32_t>(nodes_.size());
+      nodes_.push_back({.character = c, .sibling = nodes_[at].child});
+      nodes_[at].child = next;
+    }
+    shared += nodes_[next].names++;
+    at = next;
+  }
+  return shared;
 }
 
 MirrorTable::MirrorTable(size_t buckets, Growth growth) : growth_(growth) {
@@ -86,7 +111,7 @@ void MirrorTable::Weigh(Chain& chain, uint32_t name) {
   }
   chain.names.push_back(name);
   chain.shared.push_back(shared);
-  chain.weight += kUnweighed + shared;
+  chain.weight += kPassingName + shared;
 }
 
 bool MirrorTable::Fits(const Buckets& buckets, size_t size) const {
@@ -169,6 +194,8 @@ void ParserTables::StartTag() {
   for (const uint8_t bucket : tagTouched_) tagBuckets_[bucket] = 0;
   tagTouched_.clear();
   tagAttributes_ = 0;
+  tagNames_.Clear();
+  tagShared_ = 0;
 }
 
 bool ParserTables::PlaceAttribute(std::u16string_view name) {
@@ -178,14 +205,27 @@ bool ParserTables::PlaceAttribute(std::u16string_view name) {
     const std::u16string_view prefix = name.substr(kDeclaration.size());
     if (IsNew('x', prefix)) fits = prefixes_.Place(ParserHash(prefix), prefix);
   }
-  return PlaceInTag(ParserHash(name)) && fits;
+  return CountInTag(ParserHash(name)) && ShareInTag(name) && fits;
 }
 
-bool ParserTables::PlaceInTag(uint64_t hash) {
+bool ParserTables::PlaceInTag(uint64_t hash, std::string_view name) {
+  if (!CountInTag(hash)) return false;
+  if (tagAttributes_ <= kUnsharedAttributes) return true;
+  return ShareInTag(std::u16string(name.begin(), name.end()));
+}
+
+bool ParserTables::CountInTag(uint64_t hash) {
   const auto bucket = static_cast<uint8_t>(hash % kScannerBuckets);
   if (tagBuckets_[bucket]++ == 0) tagTouched_.push_back(bucket);
   const double mean = static_cast<double>(++tagAttributes_) / static_cast<double>(kScannerBuckets);
   return tagBuckets_[bucket] <= MostInBucket(mean);
+}
+
+bool ParserTables::ShareInTag(std::u16string_view name) {
+  if (tagAttributes_ <= kUnsharedAttributes) return true;
+  tagShared_ += tagNames_.Add(name, kMostShared);
+  const uint64_t shared = tagAttributes_ - kUnsharedAttributes;
+  return tagShared_ <= kMostSharedInTag * (shared * (shared - 1) / 2) + kSharedInTagAllowance;
 }
 
 PooledValues::PooledValues() : pool_(kValueBuckets, MirrorTable::Growth::Fixed) {}

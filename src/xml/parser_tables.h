@@ -69,6 +69,25 @@ class MirrorTable {
   size_t smallest_ = 0;                // The size that the table has when it was made for the document.
 };
 
+// Names as a tree of their characters, which tells in one walk down a new name what it shares with each name before it.
+class SharedPrefixes {
+ public:
+  void Clear() { nodes_.clear(); }
+
+  // Adds the name, and gives the characters that it shares with each name added before, summed over them, counting
+  // at most `counted` characters of each.
+  uint64_t Add(std::u16string_view name, size_t counted);
+
+ private:
+  struct Node {
+    char16_t character = 0;
+    uint32_t names = 0;    // How many names begin with the characters down to here.
+    uint32_t child = 0;    // The first node below, or 0.
+    uint32_t sibling = 0;  // The next node beside, or 0.
+  };
+  std::vector<Node> nodes_;  // The first is the root.
+};
+
 class ParserTables {
  public:
   ParserTables();
@@ -81,8 +100,8 @@ class ParserTables {
   bool PlaceNamespace(std::u16string_view uri);
   void StartTag();
   bool PlaceAttribute(std::u16string_view name);
-  // The same for an attribute that declares no prefix, by its hash.
-  bool PlaceInTag(uint64_t hash);
+  // The same for an attribute in ASCII that declares no prefix, with its hash.
+  bool PlaceInTag(uint64_t hash, std::string_view name);
 
  private:
   // Whether the string is new for that use; `kind` keeps uses apart.
@@ -96,9 +115,16 @@ class ParserTables {
   MirrorTable sourceTreePool_;  // The same, in the tree that Xalan migrates.
   NameSet seen_;
   std::string key_;
-  std::array<uint8_t, 109> tagBuckets_{};  // The attributes of the tag being read.
+  // The attributes of the tag being read: where the scanner's check of them puts them, and what those after the first
+  // few share with one another, which the DOM compares as it looks through the tag's attributes for each new one.
+  std::array<uint8_t, 109> tagBuckets_{};
   std::vector<uint8_t> tagTouched_;
   size_t tagAttributes_ = 0;
+  SharedPrefixes tagNames_;
+  uint64_t tagShared_ = 0;
+
+  bool CountInTag(uint64_t hash);
+  bool ShareInTag(std::u16string_view name);
 };
 
 // Xalan pools every attribute value and text of the tree that it migrates, in 997 buckets that never grow.

@@ -422,7 +422,7 @@ bool ShapeCounter::RecordOther(std::string_view name, NameKind kind) {
       hash = ParserHash(hash, static_cast<uint8_t>(c));
       bits |= static_cast<uint8_t>(c);
     }
-    if (bits < 0x80) return tables_.PlaceInTag(hash) || Crowded(name, kind);
+    if (bits < 0x80) return tables_.PlaceInTag(hash, name) || Crowded(name, kind);
   }
   return Place(Characters(name), kind, isNew) || Crowded(name, kind);
 }

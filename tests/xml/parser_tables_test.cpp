@@ -218,24 +218,34 @@ TEST(ParserTables, RefuseElementsThatCrowdTheTableInEveryReader) {
   }
 }
 
-// Names that share a bucket only in the scanner's check of one tag's attributes, each met alone first.
-TEST(ParserTables, RefuseAttributesOfOneBucketInATag) {
+// Attributes that crowd one tag, each met alone first: names that share a bucket only in the scanner's check of the
+// tag's attributes, or many names that share a long prefix, which the DOM compares as it looks through the tag.
+TEST(ParserTables, RefuseAttributesThatCrowdATag) {
   std::mt19937 random(9);
-  std::u16string alone;
-  std::u16string together = u"<e";
-  for (size_t found = 0; found < 40;) {
-    std::u16string name = u"c";
+  const auto letters = [&random](std::u16string name) {
     for (int k = 0; k < 8; ++k) name += static_cast<char16_t>(u'a' + random() % 26);
-    if (ParserHash(name) % 109 != 0) continue;
-    alone += u"<e " + name + u"='1'/>";
-    together += u" " + name + u"='1'";
-    ++found;
+    return name;
+  };
+  std::vector<std::u16string> oneBucket;
+  while (oneBucket.size() < 40) {
+    std::u16string name = letters(u"c");
+    if (ParserHash(name) % 109 == 0) oneBucket.push_back(name);
   }
-  for (const Reader& reader : kReaders) {
-    std::string what;
-    EXPECT_EQ(Read(reader, Document(reader, u"", alone + together + u"/>", "UTF-8"), what), ZQ_MSG_XML_FAILURE)
-        << &reader - kReaders;
-    EXPECT_THAT(what, testing::HasSubstr(kCrowded + "element \"e\", line: 1")) << &reader - kReaders;
+  std::vector<std::u16string> sharing;
+  while (sharing.size() < 256) sharing.push_back(letters(std::u16string(100, u's')));
+  for (const auto& names : {oneBucket, sharing}) {
+    std::u16string alone;
+    std::u16string together = u"<e";
+    for (const std::u16string& name : names) {
+      alone += u"<e " + name + u"='1'/>";
+      together += u" " + name + u"='1'";
+    }
+    for (const Reader& reader : kReaders) {
+      std::string what;
+      EXPECT_EQ(Read(reader, Document(reader, u"", alone + together + u"/>", "UTF-8"), what), ZQ_MSG_XML_FAILURE)
+          << &reader - kReaders;
+      EXPECT_THAT(what, testing::HasSubstr(kCrowded + "element \"e\", line: 1")) << &reader - kReaders;
+    }
   }
 }
 
