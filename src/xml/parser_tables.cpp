@@ -23,8 +23,8 @@ size_t MostInBucket(double mean) { return static_cast<size_t>(mean + 6 * std::sq
 // A table that grows holds less than a name per bucket, so chance leaves its chains short. But at 14,079 buckets
 // (3 * 13 * 19^2, where the hash multiplies by 38) it gathers names that end alike after a number into few buckets: up
 // to 120 names for an ending of one or three characters, and hundreds for two, where Xerces itself takes eight times
-// as long as for random names. So such a table is bounded by what its lookups walk. Xerces compares a name with each one
-// before it in its bucket, character by character: a chain weighs what passing a name costs, about 32 characters
+// as long as for random names. So such a table is bounded by what its lookups walk. Xerces compares a name with each
+// one before it in its bucket, character by character: a chain weighs what passing a name costs, about 32 characters
 // compared, for each name, and one more for each character that the name shares with another in the chain.
 constexpr uint32_t kPassingName = 32;
 constexpr uint32_t kMostShared = 1024;  // Characters that count, as a longer name costs more to read as well.
