@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace zqxml {
 namespace {
@@ -19,6 +18,8 @@ enum Buckets : size_t { kScannerBuckets = 109, kDomPoolBuckets = 257, kSourceTre
 // mean load. Random names, and names that count up, stay well below, while names chosen to share a bucket cost each
 // lookup of them at most a few times what chance makes it cost.
 size_t MostInBucket(double mean) { return static_cast<size_t>(mean + 6 * std::sqrt(mean)) + 12; }
+// Its chains are weighed too (below): at that count, the names may share this many characters each on average.
+constexpr uint64_t kSharedOnAverage = 32;
 
 // A table that grows holds less than a name per bucket, so chance leaves its chains short. But at 14,079 buckets
 // (3 * 13 * 19^2, where the hash multiplies by 38) it gathers names that end alike after a number into few buckets: up
@@ -30,7 +31,6 @@ constexpr uint32_t kPassingName = 32;
 constexpr uint32_t kMostShared = 1024;  // Characters that count, as a longer name costs more to read as well.
 // Numbered names weigh less than 4,200, but for a few with a long prefix and an ending of three characters.
 constexpr uint64_t kHeaviestChain = uint64_t{160} * kPassingName;
-constexpr uint64_t kLightChain = kHeaviestChain / (kPassingName + kMostShared);  // Too few names to be too heavy.
 // A document may use all its names alike: then the average lookup passes at most this many more names than chance
 // makes it pass. Numbered names pass up to 28 more.
 constexpr double kMostExtraWalk = 32;
@@ -85,39 +85,46 @@ void MirrorTable::Count(Buckets& buckets, size_t size, uint32_t name) {
   const uint32_t count = ++buckets.counts[bucket];
   buckets.fullest = std::max(buckets.fullest, count);
   buckets.walked += count;
-  if (growth_ == Growth::Fixed) return;
-  buckets.before.push_back(std::exchange(buckets.newest[bucket], name + 1));
-  if (count <= kLightChain) return;
-  Chain& chain = buckets.chains[bucket];
-  if (chain.names.empty()) {
-    for (uint32_t earlier = buckets.before[name]; earlier != 0; earlier = buckets.before[earlier - 1]) {
-      Weigh(chain, earlier - 1);
-    }
+  if (count == 1) {
+    buckets.alone[bucket] = name + 1;
+    return;
   }
+  Chain& chain = buckets.chains[bucket];
+  if (count == 2) Weigh(chain, buckets.alone[bucket] - 1);
   Weigh(chain, name);
   buckets.heaviest = std::max(buckets.heaviest, chain.weight);
 }
 
+// In names in order, what a name shares with any other is the most that it shares with one beside it; and a name put
+// between two shares with each of them at least what they shared with each other.
 void MirrorTable::Weigh(Chain& chain, uint32_t name) {
   const std::u16string_view added = names_[name];
+  const auto at =
+      std::ranges::lower_bound(chain.names, added, {}, [this](uint32_t i) { return std::u16string_view(names_[i]); });
+  const auto place = static_cast<size_t>(at - chain.names.begin());
   uint32_t shared = 0;
-  for (size_t i = 0; i < chain.names.size(); ++i) {
+  const auto beside = [&](size_t i) {
     const uint32_t common = SharedPrefix(added, names_[chain.names[i]]);
     shared = std::max(shared, common);
     if (common > chain.shared[i]) {
       chain.weight += common - chain.shared[i];
       chain.shared[i] = common;
     }
-  }
-  chain.names.push_back(name);
-  chain.shared.push_back(shared);
+  };
+  if (place > 0) beside(place - 1);
+  if (place < chain.names.size()) beside(place);
+  chain.names.insert(at, name);
+  chain.shared.insert(chain.shared.begin() + static_cast<ptrdiff_t>(place), shared);
   chain.weight += kPassingName + shared;
 }
 
 bool MirrorTable::Fits(const Buckets& buckets, size_t size) const {
   const auto count = static_cast<double>(hashes_.size());
   const double mean = count / static_cast<double>(size);
-  if (growth_ == Growth::Fixed) return buckets.fullest <= MostInBucket(mean);
+  if (growth_ == Growth::Fixed) {
+    const size_t most = MostInBucket(mean);
+    return buckets.fullest <= most && buckets.heaviest <= (kPassingName + kSharedOnAverage) * most;
+  }
   const double extraWalk =
       static_cast<double>(buckets.walked) / count - 1 - (count - 1) / (2 * static_cast<double>(size));
   return buckets.heaviest <= kHeaviestChain && extraWalk <= kMostExtraWalk;
@@ -131,14 +138,14 @@ bool MirrorTable::Place(uint64_t hash, std::u16string_view name) {
   }
   const auto added = static_cast<uint32_t>(hashes_.size());
   hashes_.push_back(hash);
-  if (growth_ != Growth::Fixed) names_.emplace_back(name);
+  names_.emplace_back(name.substr(0, kMostShared));
   if (hashes_.size() <= MostInBucket(0)) return true;  // No bucket can be too full yet.
   const size_t largest = growth_ == Growth::Kept ? sizes_.size() - 1 : smallest_;
   for (size_t i = smallest_; i <= largest; ++i) {
     Buckets& buckets = buckets_[i];
     if (buckets.counts.empty()) {
       buckets.counts.resize(sizes_[i]);
-      if (growth_ != Growth::Fixed) buckets.newest.resize(sizes_[i]);
+      buckets.alone.resize(sizes_[i]);
       for (uint32_t earlier = 0; earlier <= added; ++earlier) Count(buckets, sizes_[i], earlier);
     } else {
       Count(buckets, sizes_[i], added);
@@ -161,28 +168,24 @@ bool ParserTables::IsNew(char kind, std::u16string_view text) {
   return seen_.Insert(key_);
 }
 
-bool ParserTables::PlacePooled(uint64_t domHash, uint64_t hash) {
-  const bool inDom = domPool_.Place(domHash);
-  return sourceTreePool_.Place(hash + 1) && inDom;
+bool ParserTables::PlacePooled(std::u16string_view domName, std::u16string_view name) {
+  const bool inDom = domPool_.Place(ParserHash(domName), domName);
+  return sourceTreePool_.Place(ParserHash(name) + 1, name) && inDom;
 }
 
 bool ParserTables::PlaceElement(std::u16string_view name) { return elements_.Place(ParserHash(name), name); }
 
 bool ParserTables::PlaceName(std::u16string_view name) {
   bool fits = true;
-  const uint64_t hash = ParserHash(name);
-  if (IsNew('w', name)) fits = PlacePooled(hash, hash);
+  if (IsNew('w', name)) fits = PlacePooled(name, name);
   // With namespaces, both trees pool a qualified name's prefix and local name too. A document tree hashes the prefix
   // with the colon after it.
   const size_t colon = name.find(u':');
   if (colon == 0 || colon == std::u16string_view::npos) return fits;
   const std::u16string_view prefix = name.substr(0, colon);
   const std::u16string_view local = name.substr(colon + 1);
-  if (IsNew('p', prefix)) fits = PlacePooled(ParserHash(name.substr(0, colon + 1)), ParserHash(prefix)) && fits;
-  if (!local.empty() && IsNew('w', local)) {
-    const uint64_t localHash = ParserHash(local);
-    fits = PlacePooled(localHash, localHash) && fits;
-  }
+  if (IsNew('p', prefix)) fits = PlacePooled(name.substr(0, colon + 1), prefix) && fits;
+  if (!local.empty() && IsNew('w', local)) fits = PlacePooled(local, local) && fits;
   return fits;
 }
 
@@ -232,7 +235,7 @@ PooledValues::PooledValues() : pool_(kValueBuckets, MirrorTable::Growth::Fixed) 
 
 bool PooledValues::Place(std::u16string_view value) {
   const std::string_view bytes(reinterpret_cast<const char*>(value.data()), value.size() * sizeof(char16_t));
-  return value.empty() || !seen_.Insert(bytes) || pool_.Place(ParserHash(value) + 1);
+  return value.empty() || !seen_.Insert(bytes) || pool_.Place(ParserHash(value) + 1, value);
 }
 
 }  // namespace zqxml

@@ -32,12 +32,12 @@ class MirrorTable {
   MirrorTable(size_t buckets, Growth growth);
 
   // False once the names cost the parser's lookups far more than chance would make them cost, at a size that its table
-  // may have. A table that grows is also given the name, as its bound weighs what the names in a bucket share.
-  bool Place(uint64_t hash, std::u16string_view name = {});
+  // may have.
+  bool Place(uint64_t hash, std::u16string_view name);
 
  private:
-  // The names of a bucket that holds enough of them for what they share to matter, and how much each shares with
-  // another of them.
+  // The names of a bucket in order, and what each shares with the one beside it that it shares more with, which is
+  // the most that it shares with any.
   struct Chain {
     std::vector<uint32_t> names;
     std::vector<uint32_t> shared;
@@ -47,14 +47,11 @@ class MirrorTable {
   // The table at one of the sizes that it may have.
   struct Buckets {
     std::vector<uint32_t> counts;
-    // In a table that grows, the names of each bucket from the last one placed there: one more than the last name's
-    // index for each bucket, and the same for the name placed before each name, or 0.
-    std::vector<uint32_t> newest;
-    std::vector<uint32_t> before;
     uint32_t fullest = 0;
     uint64_t walked = 0;    // What finding every name once walks: n(n + 1) / 2 for each bucket of n names.
     uint64_t heaviest = 0;  // The weight of the heaviest chain.
-    std::unordered_map<size_t, Chain> chains;
+    std::unordered_map<size_t, Chain> chains;  // Of the buckets that hold more than one name.
+    std::vector<uint32_t> alone;               // One more than the only name of each bucket, or 0.
   };
 
   void Count(Buckets& buckets, size_t size, uint32_t name);
@@ -65,7 +62,7 @@ class MirrorTable {
   std::vector<size_t> sizes_;
   std::vector<Buckets> buckets_;       // Counted only at the sizes to check, from when a bucket could be too full.
   std::vector<uint64_t> hashes_;       // For a size that is counted later.
-  std::vector<std::u16string> names_;  // Those of a table that grows.
+  std::vector<std::u16string> names_;  // As far as what they share counts.
   size_t smallest_ = 0;                // The size that the table has when it was made for the document.
 };
 
@@ -106,7 +103,7 @@ class ParserTables {
  private:
   // Whether the string is new for that use; `kind` keeps uses apart.
   bool IsNew(char kind, std::u16string_view text);
-  bool PlacePooled(uint64_t domHash, uint64_t hash);
+  bool PlacePooled(std::u16string_view domName, std::u16string_view name);
 
   MirrorTable elements_;        // The scanner's element declarations, by qualified name.
   MirrorTable uris_;            // The scanner's namespace names.
