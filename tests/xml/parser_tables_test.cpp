@@ -249,6 +249,29 @@ TEST(ParserTables, RefuseAttributesThatCrowdATag) {
   }
 }
 
+// Attribute names of one bucket of the DOM's pool that share a long prefix, a few to a tag, after enough others that
+// the pool's buckets hold many names each: fewer of them than chance puts into a bucket cost its lookups too much.
+TEST(ParserTables, RefuseNamesThatShareALongPrefixInAPool) {
+  std::u16string body;
+  for (size_t i = 0; i < 5000; ++i)
+    body += std::u16string(i % 16 == 0 ? u"<f" : u"") + u" a" + ToUtf16(std::to_string(i)) + u"='1'" +
+            (i % 16 == 15 ? u"/>" : u"");
+  body += u"/>";
+  std::mt19937 random(3);
+  for (size_t found = 0; found < 40;) {
+    std::u16string name(100, u's');
+    for (int k = 0; k < 8; ++k) name += static_cast<char16_t>(u'a' + random() % 26);
+    if (ParserHash(name) % 257 != 0) continue;
+    body += std::u16string(found % 8 == 0 ? u"<e" : u"") + u" " + name + u"='1'" + (found % 8 == 7 ? u"/>" : u"");
+    ++found;
+  }
+  for (const Reader& reader : kReaders) {
+    std::string what;
+    EXPECT_EQ(Read(reader, Document(reader, u"", body, "UTF-8"), what), ZQ_MSG_XML_FAILURE) << &reader - kReaders;
+    EXPECT_THAT(what, testing::HasSubstr(kCrowded + "element \"e\", line: 1")) << &reader - kReaders;
+  }
+}
+
 // Xalan pools the values and texts of a document that it migrates; the tree is given each tag's attributes as one.
 TEST(ParserTables, RefuseValuesOfOneHashInMigration) {
   const Reader& migrated = kReaders[1];
