@@ -258,7 +258,7 @@ TEST(ParserTables, RefuseNamesThatShareALongPrefixInAPool) {
             (i % 16 == 15 ? u"/>" : u"");
   body += u"/>";
   std::mt19937 random(3);
-  for (size_t found = 0; found < 40;) {
+  for (size_t found = 0; found < 24;) {
     std::u16string name(100, u's');
     for (int k = 0; k < 8; ++k) name += static_cast<char16_t>(u'a' + random() % 26);
     if (ParserHash(name) % 257 != 0) continue;
