@@ -18,7 +18,8 @@ enum Buckets : size_t { kScannerBuckets = 109, kDomPoolBuckets = 257, kSourceTre
 // mean load. Random names, and names that count up, stay well below, while names chosen to share a bucket cost each
 // lookup of them at most a few times what chance makes it cost.
 size_t MostInBucket(double mean) { return static_cast<size_t>(mean + 6 * std::sqrt(mean)) + 12; }
-// Its chains are weighed too (below): at that count, the names may share this many characters each on average.
+// Its chains are weighed too (below): at that count, the names of a bucket may share this many characters each on
+// average, or twice what the names of all its chains share.
 constexpr uint64_t kSharedOnAverage = 32;
 
 // A table that grows holds less than a name per bucket, so chance leaves its chains short. But at 14,079 buckets
@@ -90,40 +91,48 @@ void MirrorTable::Count(Buckets& buckets, size_t size, uint32_t name) {
     return;
   }
   Chain& chain = buckets.chains[bucket];
+  const uint64_t before = chain.weight;
   if (count == 2) Weigh(chain, buckets.alone[bucket] - 1);
   Weigh(chain, name);
+  buckets.chained += count == 2 ? 2 : 1;
+  buckets.weight += chain.weight - before;
   buckets.heaviest = std::max(buckets.heaviest, chain.weight);
 }
 
 // In names in order, what a name shares with any other is the most that it shares with one beside it; and a name put
 // between two shares with each of them at least what they shared with each other.
 void MirrorTable::Weigh(Chain& chain, uint32_t name) {
-  const std::u16string_view added = names_[name];
-  const auto at =
-      std::ranges::lower_bound(chain.names, added, {}, [this](uint32_t i) { return std::u16string_view(names_[i]); });
-  const auto place = static_cast<size_t>(at - chain.names.begin());
+  const std::u16string_view added = Name(name);
+  const auto at = std::ranges::lower_bound(chain.members, added, {},
+                                           [this](const Chain::Member& member) { return Name(member.name); });
   uint32_t shared = 0;
-  const auto beside = [&](size_t i) {
-    const uint32_t common = SharedPrefix(added, names_[chain.names[i]]);
+  const auto beside = [&](Chain::Member& member) {
+    const uint32_t common = SharedPrefix(added, Name(member.name));
     shared = std::max(shared, common);
-    if (common > chain.shared[i]) {
-      chain.weight += common - chain.shared[i];
-      chain.shared[i] = common;
+    if (common > member.shared) {
+      chain.weight += common - member.shared;
+      member.shared = common;
     }
   };
-  if (place > 0) beside(place - 1);
-  if (place < chain.names.size()) beside(place);
-  chain.names.insert(at, name);
-  chain.shared.insert(chain.shared.begin() + static_cast<ptrdiff_t>(place), shared);
+  if (at != chain.members.begin()) beside(*std::prev(at));
+  if (at != chain.members.end()) beside(*at);
+  chain.members.insert(at, {.name = name, .shared = shared});
   chain.weight += kPassingName + shared;
+}
+
+std::u16string_view MirrorTable::Name(uint32_t i) const {
+  const size_t begin = i == 0 ? 0 : ends_[i - 1];
+  return std::u16string_view(text_).substr(begin, ends_[i] - begin);
 }
 
 bool MirrorTable::Fits(const Buckets& buckets, size_t size) const {
   const auto count = static_cast<double>(hashes_.size());
   const double mean = count / static_cast<double>(size);
   if (growth_ == Growth::Fixed) {
+    // Where the document's names share long prefixes anyway, a bucket may weigh what as many of them weigh by chance.
+    const uint64_t usual = buckets.chained == 0 ? 0 : 2 * buckets.weight / buckets.chained;
     const size_t most = MostInBucket(mean);
-    return buckets.fullest <= most && buckets.heaviest <= (kPassingName + kSharedOnAverage) * most;
+    return buckets.fullest <= most && buckets.heaviest <= std::max(kPassingName + kSharedOnAverage, usual) * most;
   }
   const double extraWalk =
       static_cast<double>(buckets.walked) / count - 1 - (count - 1) / (2 * static_cast<double>(size));
@@ -138,7 +147,8 @@ bool MirrorTable::Place(uint64_t hash, std::u16string_view name) {
   }
   const auto added = static_cast<uint32_t>(hashes_.size());
   hashes_.push_back(hash);
-  names_.emplace_back(name.substr(0, kMostShared));
+  text_.append(name.substr(0, kMostShared));
+  ends_.push_back(text_.size());
   if (hashes_.size() <= MostInBucket(0)) return true;  // No bucket can be too full yet.
   const size_t largest = growth_ == Growth::Kept ? sizes_.size() - 1 : smallest_;
   for (size_t i = smallest_; i <= largest; ++i) {
@@ -146,6 +156,7 @@ bool MirrorTable::Place(uint64_t hash, std::u16string_view name) {
     if (buckets.counts.empty()) {
       buckets.counts.resize(sizes_[i]);
       buckets.alone.resize(sizes_[i]);
+      buckets.chains.resize(sizes_[i]);
       for (uint32_t earlier = 0; earlier <= added; ++earlier) Count(buckets, sizes_[i], earlier);
     } else {
       Count(buckets, sizes_[i], added);

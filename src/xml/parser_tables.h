@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "xml/name_set.h"
@@ -36,11 +35,14 @@ class MirrorTable {
   bool Place(uint64_t hash, std::u16string_view name);
 
  private:
-  // The names of a bucket in order, and what each shares with the one beside it that it shares more with, which is
-  // the most that it shares with any.
+  // The names of a bucket in order, each with what it shares with the one beside it that it shares more with, which
+  // is the most that it shares with any.
   struct Chain {
-    std::vector<uint32_t> names;
-    std::vector<uint32_t> shared;
+    struct Member {
+      uint32_t name;
+      uint32_t shared;
+    };
+    std::vector<Member> members;
     uint64_t weight = 0;
   };
 
@@ -50,20 +52,25 @@ class MirrorTable {
     uint32_t fullest = 0;
     uint64_t walked = 0;    // What finding every name once walks: n(n + 1) / 2 for each bucket of n names.
     uint64_t heaviest = 0;  // The weight of the heaviest chain.
-    std::unordered_map<size_t, Chain> chains;  // Of the buckets that hold more than one name.
-    std::vector<uint32_t> alone;               // One more than the only name of each bucket, or 0.
+    uint64_t chained = 0;   // The names in chains, and what all chains weigh.
+    uint64_t weight = 0;
+    std::vector<Chain> chains;
+    std::vector<uint32_t> alone;  // One more than the only name of each bucket, or 0.
   };
 
   void Count(Buckets& buckets, size_t size, uint32_t name);
   void Weigh(Chain& chain, uint32_t name);
   bool Fits(const Buckets& buckets, size_t size) const;
+  std::u16string_view Name(uint32_t i) const;
 
   Growth growth_;
   std::vector<size_t> sizes_;
-  std::vector<Buckets> buckets_;       // Counted only at the sizes to check, from when a bucket could be too full.
-  std::vector<uint64_t> hashes_;       // For a size that is counted later.
-  std::vector<std::u16string> names_;  // As far as what they share counts.
-  size_t smallest_ = 0;                // The size that the table has when it was made for the document.
+  std::vector<Buckets> buckets_;  // Counted only at the sizes to check, from when a bucket could be too full.
+  std::vector<uint64_t> hashes_;  // For a size that is counted later.
+  // The names, as far as what they share counts, one after another: the i-th ends where the i + 1-th begins.
+  std::u16string text_;
+  std::vector<size_t> ends_;
+  size_t smallest_ = 0;  // The size that the table has when it was made for the document.
 };
 
 // Names as a tree of their characters, which tells in one walk down a new name what it shares with each name before it.

@@ -258,8 +258,8 @@ TEST(ParserTables, RefuseNamesThatShareALongPrefixInAPool) {
             (i % 16 == 15 ? u"/>" : u"");
   body += u"/>";
   std::mt19937 random(3);
-  for (size_t found = 0; found < 24;) {
-    std::u16string name(100, u's');
+  for (size_t found = 0; found < 30;) {
+    std::u16string name(200, u's');
     for (int k = 0; k < 8; ++k) name += static_cast<char16_t>(u'a' + random() % 26);
     if (ParserHash(name) % 257 != 0) continue;
     body += std::u16string(found % 8 == 0 ? u"<e" : u"") + u" " + name + u"='1'" + (found % 8 == 7 ? u"/>" : u"");
