@@ -75,7 +75,8 @@ uint64_t SharedPrefixes::Add(std::u16string_view name, size_t counted) {
   return shared;
 }
 
-MirrorTable::MirrorTable(size_t buckets, Growth growth) : growth_(growth) {
+MirrorTable::MirrorTable(size_t buckets, Growth growth, Owner owner)
+    : growth_(growth), hashAdded_(owner == Owner::Xalan ? 1 : 0) {
   sizes_.push_back(buckets);
   while (growth != Growth::Fixed && sizes_.back() * 3 / 4 < kMostNames) sizes_.push_back(sizes_.back() * 2 + 1);
   buckets_.resize(sizes_.size());
@@ -139,14 +140,14 @@ bool MirrorTable::Fits(const Buckets& buckets, size_t size) const {
   return buckets.heaviest <= kHeaviestChain && extraWalk <= kMostExtraWalk;
 }
 
-bool MirrorTable::Place(uint64_t hash, std::u16string_view name) {
+bool MirrorTable::Place(std::u16string_view name) {
   // Xerces grows a table before it adds to one that is three quarters full.
   if (hashes_.size() >= sizes_[smallest_] * 3 / 4 && smallest_ + 1 < sizes_.size()) {
     buckets_[smallest_] = {};
     ++smallest_;
   }
   const auto added = static_cast<uint32_t>(hashes_.size());
-  hashes_.push_back(hash);
+  hashes_.push_back(ParserHash(name) + hashAdded_);
   text_.append(name.substr(0, kMostShared));
   ends_.push_back(text_.size());
   if (hashes_.size() <= MostInBucket(0)) return true;  // No bucket can be too full yet.
@@ -171,7 +172,7 @@ ParserTables::ParserTables()
       uris_(kScannerBuckets, MirrorTable::Growth::Kept),
       prefixes_(kScannerBuckets, MirrorTable::Growth::Grows),
       domPool_(kDomPoolBuckets, MirrorTable::Growth::Fixed),
-      sourceTreePool_(kSourceTreeBuckets, MirrorTable::Growth::Fixed) {}
+      sourceTreePool_(kSourceTreeBuckets, MirrorTable::Growth::Fixed, MirrorTable::Owner::Xalan) {}
 
 bool ParserTables::IsNew(char kind, std::u16string_view text) {
   key_.assign(1, kind);
@@ -180,11 +181,11 @@ bool ParserTables::IsNew(char kind, std::u16string_view text) {
 }
 
 bool ParserTables::PlacePooled(std::u16string_view domName, std::u16string_view name) {
-  const bool inDom = domPool_.Place(ParserHash(domName), domName);
-  return sourceTreePool_.Place(ParserHash(name) + 1, name) && inDom;
+  const bool inDom = domPool_.Place(domName);
+  return sourceTreePool_.Place(name) && inDom;
 }
 
-bool ParserTables::PlaceElement(std::u16string_view name) { return elements_.Place(ParserHash(name), name); }
+bool ParserTables::PlaceElement(std::u16string_view name) { return elements_.Place(name); }
 
 bool ParserTables::PlaceName(std::u16string_view name) {
   bool fits = true;
@@ -200,9 +201,7 @@ bool ParserTables::PlaceName(std::u16string_view name) {
   return fits;
 }
 
-bool ParserTables::PlaceNamespace(std::u16string_view uri) {
-  return !IsNew('u', uri) || uris_.Place(ParserHash(uri), uri);
-}
+bool ParserTables::PlaceNamespace(std::u16string_view uri) { return !IsNew('u', uri) || uris_.Place(uri); }
 
 void ParserTables::StartTag() {
   for (const uint8_t bucket : tagTouched_) tagBuckets_[bucket] = 0;
@@ -217,14 +216,14 @@ bool ParserTables::PlaceAttribute(std::u16string_view name) {
   constexpr std::u16string_view kDeclaration = u"xmlns:";
   if (name.starts_with(kDeclaration)) {
     const std::u16string_view prefix = name.substr(kDeclaration.size());
-    if (IsNew('x', prefix)) fits = prefixes_.Place(ParserHash(prefix), prefix);
+    if (IsNew('x', prefix)) fits = prefixes_.Place(prefix);
   }
   return CountInTag(ParserHash(name)) && ShareInTag(name) && fits;
 }
 
 bool ParserTables::PlaceInTag(uint64_t hash, std::string_view name) {
   if (!CountInTag(hash)) return false;
-  if (tagAttributes_ <= kUnsharedAttributes) return true;
+  if (tagAttributes_ <= kUnsharedAttributes) return true;  // Widens only the names that ShareInTag weighs.
   return ShareInTag(std::u16string(name.begin(), name.end()));
 }
 
@@ -242,11 +241,11 @@ bool ParserTables::ShareInTag(std::u16string_view name) {
   return tagShared_ <= kMostSharedInTag * (shared * (shared - 1) / 2) + kSharedInTagAllowance;
 }
 
-PooledValues::PooledValues() : pool_(kValueBuckets, MirrorTable::Growth::Fixed) {}
+PooledValues::PooledValues() : pool_(kValueBuckets, MirrorTable::Growth::Fixed, MirrorTable::Owner::Xalan) {}
 
 bool PooledValues::Place(std::u16string_view value) {
   const std::string_view bytes(reinterpret_cast<const char*>(value.data()), value.size() * sizeof(char16_t));
-  return value.empty() || !seen_.Insert(bytes) || pool_.Place(ParserHash(value) + 1, value);
+  return value.empty() || !seen_.Insert(bytes) || pool_.Place(value);
 }
 
 }  // namespace zqxml

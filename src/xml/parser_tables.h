@@ -28,11 +28,13 @@ class MirrorTable {
     Kept,   // In a table that an earlier document may have grown: it may have any size from the one that it needs.
   };
 
-  MirrorTable(size_t buckets, Growth growth);
+  enum class Owner { Xerces, Xalan };  // Whose hash places the names.
+
+  MirrorTable(size_t buckets, Growth growth, Owner owner = Owner::Xerces);
 
   // False once the names cost the parser's lookups far more than chance would make them cost, at a size that its table
   // may have.
-  bool Place(uint64_t hash, std::u16string_view name);
+  bool Place(std::u16string_view name);
 
  private:
   // The names of a bucket in order, each with what it shares with the one beside it that it shares more with, which
@@ -64,6 +66,7 @@ class MirrorTable {
   std::u16string_view Name(uint32_t i) const;
 
   Growth growth_;
+  uint64_t hashAdded_;  // One for Xalan's hash.
   std::vector<size_t> sizes_;
   std::vector<Buckets> buckets_;  // Counted only at the sizes to check, from when a bucket could be too full.
   std::vector<uint64_t> hashes_;  // For a size that is counted later.
