@@ -49,8 +49,7 @@ bool NameSet::Add(std::string_view name) {
       at = Find(key, name);
     }
     if (!key.IsWhole()) {
-      key.longName = static_cast<uint32_t>(longNames_.size());
-      longNames_.emplace_back(name);
+      key.longName = longNames_.Add(name);
     }
     slots_[at] = key;
     ++count_;

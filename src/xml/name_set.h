@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "xml/packed_strings.h"
 #include "xml/words.h"
 
 namespace zqxml {
@@ -47,7 +48,7 @@ class NameSet {
     uint64_t first = 0;
     uint64_t last = 0;
     uint32_t size = 0;      // Zero in a free slot; at most 2^32 - 1, which only a long name can reach.
-    uint32_t longName = 0;  // Where the text of a long name lies.
+    uint32_t longName = 0;  // The number of a long name in longNames_.
     uint32_t hash = 0;      // The low bits of the name's hash, which place it when the table grows.
     // The slots of the names that followed this one the last few times, the latest first, or any slots.
     std::array<uint32_t, 4> next{};
@@ -84,7 +85,7 @@ class NameSet {
 
   Key key_;
   std::vector<Slot> slots_;  // A power of two of them, never more than half taken, and at most 2^32.
-  std::vector<std::string> longNames_;
+  PackedStrings<char> longNames_;
   size_t count_ = 0;
   uint32_t last_ = 0;  // The slot of the name added or found last.
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace zqxml {
 namespace {
@@ -79,90 +80,91 @@ MirrorTable::MirrorTable(size_t buckets, Growth growth, Owner owner)
     : growth_(growth), hashAdded_(owner == Owner::Xalan ? 1 : 0) {
   sizes_.push_back(buckets);
   while (growth != Growth::Fixed && sizes_.back() * 3 / 4 < kMostNames) sizes_.push_back(sizes_.back() * 2 + 1);
-  buckets_.resize(sizes_.size());
+  tables_.resize(sizes_.size());
 }
 
-void MirrorTable::Count(Buckets& buckets, size_t size, uint32_t name) {
-  const size_t bucket = hashes_[name] % size;
-  const uint32_t count = ++buckets.counts[bucket];
-  buckets.fullest = std::max(buckets.fullest, count);
-  buckets.walked += count;
+void MirrorTable::Count(Table& table, size_t size, uint32_t name) {
+  Bucket& bucket = table.buckets[hashes_[name] % size];
+  const uint32_t count = ++bucket.count;
+  table.fullest = std::max(table.fullest, count);
+  table.walked += count;
   if (count == 1) {
-    buckets.alone[bucket] = name + 1;
+    bucket.first = name;
     return;
   }
-  Chain& chain = buckets.chains[bucket];
-  const uint64_t before = chain.weight;
-  if (count == 2) Weigh(chain, buckets.alone[bucket] - 1);
-  Weigh(chain, name);
-  buckets.chained += count == 2 ? 2 : 1;
-  buckets.weight += chain.weight - before;
-  buckets.heaviest = std::max(buckets.heaviest, chain.weight);
+  const uint32_t before = bucket.weight;
+  if (count == 2) Weigh(table, bucket, bucket.first, 0);
+  Weigh(table, bucket, name, count - 1);
+  table.chained += count == 2 ? 2 : 1;
+  table.weight += bucket.weight - before;
+  table.heaviest = std::max<uint64_t>(table.heaviest, bucket.weight);
 }
 
 // In names in order, what a name shares with any other is the most that it shares with one beside it; and a name put
 // between two shares with each of them at least what they shared with each other.
-void MirrorTable::Weigh(Chain& chain, uint32_t name) {
-  const std::u16string_view added = Name(name);
-  const auto at = std::ranges::lower_bound(chain.members, added, {},
-                                           [this](const Chain::Member& member) { return Name(member.name); });
+void MirrorTable::Weigh(Table& table, Bucket& bucket, uint32_t name, uint32_t members) {
+  if (members == bucket.room) {
+    const auto moved = static_cast<uint32_t>(table.members.size());
+    const uint32_t room = std::max(4U, 2 * bucket.room);
+    table.members.resize(moved + room);
+    std::copy_n(table.members.begin() + bucket.first, members, table.members.begin() + moved);
+    bucket.first = moved;
+    bucket.room = room;
+  }
+  const std::span<Member> chain(table.members.data() + bucket.first, members + 1);
+  const std::u16string_view added = names_[name];
+  const auto at = std::ranges::lower_bound(chain.first(members), added, {},
+                                           [this](const Member& member) { return names_[member.name]; });
   uint32_t shared = 0;
-  const auto beside = [&](Chain::Member& member) {
-    const uint32_t common = SharedPrefix(added, Name(member.name));
+  const auto beside = [&](Member& member) {
+    const uint32_t common = SharedPrefix(added, names_[member.name]);
     shared = std::max(shared, common);
     if (common > member.shared) {
-      chain.weight += common - member.shared;
+      bucket.weight += common - member.shared;
       member.shared = common;
     }
   };
-  if (at != chain.members.begin()) beside(*std::prev(at));
-  if (at != chain.members.end()) beside(*at);
-  chain.members.insert(at, {.name = name, .shared = shared});
-  chain.weight += kPassingName + shared;
+  if (at != chain.begin()) beside(*std::prev(at));
+  if (at != chain.begin() + members) beside(*at);
+  std::move_backward(at, chain.begin() + members, chain.end());
+  *at = {.name = name, .shared = shared};
+  bucket.weight += kPassingName + shared;
 }
 
-std::u16string_view MirrorTable::Name(uint32_t i) const {
-  const size_t begin = i == 0 ? 0 : ends_[i - 1];
-  return std::u16string_view(text_).substr(begin, ends_[i] - begin);
-}
-
-bool MirrorTable::Fits(const Buckets& buckets, size_t size) const {
+bool MirrorTable::Fits(const Table& table, size_t size) const {
   const auto count = static_cast<double>(hashes_.size());
   const double mean = count / static_cast<double>(size);
   if (growth_ == Growth::Fixed) {
     // Where the document's names share long prefixes anyway, a bucket may weigh what as many of them weigh by chance.
-    const uint64_t usual = buckets.chained == 0 ? 0 : 2 * buckets.weight / buckets.chained;
+    const uint64_t usual = table.chained == 0 ? 0 : 2 * table.weight / table.chained;
     const size_t most = MostInBucket(mean);
-    return buckets.fullest <= most && buckets.heaviest <= std::max(kPassingName + kSharedOnAverage, usual) * most;
+    return table.fullest <= most && table.heaviest <= std::max(kPassingName + kSharedOnAverage, usual) * most;
   }
   const double extraWalk =
-      static_cast<double>(buckets.walked) / count - 1 - (count - 1) / (2 * static_cast<double>(size));
-  return buckets.heaviest <= kHeaviestChain && extraWalk <= kMostExtraWalk;
+      static_cast<double>(table.walked) / count - 1 - (count - 1) / (2 * static_cast<double>(size));
+  return table.heaviest <= kHeaviestChain && extraWalk <= kMostExtraWalk;
 }
 
 bool MirrorTable::Place(std::u16string_view name) {
   // Xerces grows a table before it adds to one that is three quarters full.
   if (hashes_.size() >= sizes_[smallest_] * 3 / 4 && smallest_ + 1 < sizes_.size()) {
-    buckets_[smallest_] = {};
+    tables_[smallest_] = {};
     ++smallest_;
   }
   const auto added = static_cast<uint32_t>(hashes_.size());
   hashes_.push_back(ParserHash(name) + hashAdded_);
-  text_.append(name.substr(0, kMostShared));
-  ends_.push_back(text_.size());
+  names_.Add(name.substr(0, kMostShared));
   if (hashes_.size() <= MostInBucket(0)) return true;  // No bucket can be too full yet.
   const size_t largest = growth_ == Growth::Kept ? sizes_.size() - 1 : smallest_;
   for (size_t i = smallest_; i <= largest; ++i) {
-    Buckets& buckets = buckets_[i];
-    if (buckets.counts.empty()) {
-      buckets.counts.resize(sizes_[i]);
-      buckets.alone.resize(sizes_[i]);
-      buckets.chains.resize(sizes_[i]);
-      for (uint32_t earlier = 0; earlier <= added; ++earlier) Count(buckets, sizes_[i], earlier);
+    Table& table = tables_[i];
+    if (table.buckets.empty()) {
+      table.buckets.resize(sizes_[i]);
+      for (uint32_t earlier = 0; earlier <= added; ++earlier) Count(table, sizes_[i], earlier);
     } else {
-      Count(buckets, sizes_[i], added);
+      Count(table, sizes_[i], added);
     }
-    if (!Fits(buckets, sizes_[i])) return false;
+    if (!Fits(table, sizes_[i])) return false;
   }
   return true;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "xml/name_set.h"
+#include "xml/packed_strings.h"
 
 namespace zqxml {
 
@@ -37,43 +38,45 @@ class MirrorTable {
   bool Place(std::u16string_view name);
 
  private:
-  // The names of a bucket in order, each with what it shares with the one beside it that it shares more with, which
-  // is the most that it shares with any.
-  struct Chain {
-    struct Member {
-      uint32_t name;
-      uint32_t shared;
-    };
-    std::vector<Member> members;
-    uint64_t weight = 0;
+  // What a name in a chain shares with the one beside it that it shares more with, which is the most that it shares
+  // with any.
+  struct Member {
+    uint32_t name;
+    uint32_t shared;
   };
 
-  // The table at one of the sizes that it may have.
-  struct Buckets {
-    std::vector<uint32_t> counts;
+  // A bucket at one size. Once it holds two names they form a chain, in order.
+  struct Bucket {
+    uint32_t count = 0;
+    uint32_t first = 0;   // The only name, and then where the chain begins.
+    uint32_t room = 0;    // How many members the chain has room for where it lies.
+    uint32_t weight = 0;  // At most 10,000 names of 1,056 each.
+  };
+
+  // The table at one of the sizes that it may have. Its chains lie in one store, so that it allocates a few times
+  // however many buckets fill: a chain that outgrows its room moves to the end of the store with twice as much.
+  struct Table {
+    std::vector<Bucket> buckets;
+    std::vector<Member> members;
     uint32_t fullest = 0;
     uint64_t walked = 0;    // What finding every name once walks: n(n + 1) / 2 for each bucket of n names.
     uint64_t heaviest = 0;  // The weight of the heaviest chain.
     uint64_t chained = 0;   // The names in chains, and what all chains weigh.
     uint64_t weight = 0;
-    std::vector<Chain> chains;
-    std::vector<uint32_t> alone;  // One more than the only name of each bucket, or 0.
   };
 
-  void Count(Buckets& buckets, size_t size, uint32_t name);
-  void Weigh(Chain& chain, uint32_t name);
-  bool Fits(const Buckets& buckets, size_t size) const;
-  std::u16string_view Name(uint32_t i) const;
+  void Count(Table& table, size_t size, uint32_t name);
+  // Adds the name to the bucket's chain, which holds `members` names.
+  void Weigh(Table& table, Bucket& bucket, uint32_t name, uint32_t members);
+  bool Fits(const Table& table, size_t size) const;
 
   Growth growth_;
   uint64_t hashAdded_;  // One for Xalan's hash.
   std::vector<size_t> sizes_;
-  std::vector<Buckets> buckets_;  // Counted only at the sizes to check, from when a bucket could be too full.
-  std::vector<uint64_t> hashes_;  // For a size that is counted later.
-  // The names, as far as what they share counts, one after another: the i-th ends where the i + 1-th begins.
-  std::u16string text_;
-  std::vector<size_t> ends_;
-  size_t smallest_ = 0;  // The size that the table has when it was made for the document.
+  std::vector<Table> tables_;      // Counted only at the sizes to check, from when a bucket could be too full.
+  std::vector<uint64_t> hashes_;   // For a size that is counted later.
+  PackedStrings<char16_t> names_;  // As far as what they share counts.
+  size_t smallest_ = 0;            // The size that the table has when it was made for the document.
 };
 
 // Names as a tree of their characters, which tells in one walk down a new name what it shares with each name before it.
