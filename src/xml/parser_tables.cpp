@@ -92,12 +92,12 @@ void MirrorTable::Count(Table& table, size_t size, uint32_t name) {
     bucket.first = name;
     return;
   }
-  const uint32_t before = bucket.weight;
+  const uint64_t before = bucket.weight;
   if (count == 2) Weigh(table, bucket, bucket.first, 0);
   Weigh(table, bucket, name, count - 1);
   table.chained += count == 2 ? 2 : 1;
   table.weight += bucket.weight - before;
-  table.heaviest = std::max<uint64_t>(table.heaviest, bucket.weight);
+  table.heaviest = std::max(table.heaviest, bucket.weight);
 }
 
 // In names in order, what a name shares with any other is the most that it shares with one beside it; and a name put

@@ -48,9 +48,9 @@ class MirrorTable {
   // A bucket at one size. Once it holds two names they form a chain, in order.
   struct Bucket {
     uint32_t count = 0;
-    uint32_t first = 0;   // The only name, and then where the chain begins.
-    uint32_t room = 0;    // How many members the chain has room for where it lies.
-    uint32_t weight = 0;  // At most 10,000 names of 1,056 each.
+    uint32_t first = 0;  // The only name, and then where the chain begins.
+    uint32_t room = 0;   // How many members the chain has room for where it lies.
+    uint64_t weight = 0;
   };
 
   // The table at one of the sizes that it may have. Its chains lie in one store, so that it allocates a few times
