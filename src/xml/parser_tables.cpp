@@ -133,11 +133,10 @@ void MirrorTable::Weigh(Table& table, Bucket& bucket, uint32_t name, uint32_t me
 
 bool MirrorTable::Fits(const Table& table, size_t size) const {
   const auto count = static_cast<double>(hashes_.size());
-  const double mean = count / static_cast<double>(size);
   if (growth_ == Growth::Fixed) {
     // Where the document's names share long prefixes anyway, a bucket may weigh what as many of them weigh by chance.
     const uint64_t usual = table.chained == 0 ? 0 : 2 * table.weight / table.chained;
-    const size_t most = MostInBucket(mean);
+    const size_t most = MostInBucket(count / static_cast<double>(size));
     return table.fullest <= most && table.heaviest <= std::max(kPassingName + kSharedOnAverage, usual) * most;
   }
   const double extraWalk =
@@ -226,7 +225,8 @@ bool ParserTables::PlaceAttribute(std::u16string_view name) {
 bool ParserTables::PlaceInTag(uint64_t hash, std::string_view name) {
   if (!CountInTag(hash)) return false;
   if (tagAttributes_ <= kUnsharedAttributes) return true;  // Widens only the names that ShareInTag weighs.
-  return ShareInTag(std::u16string(name.begin(), name.end()));
+  widened_.assign(name.begin(), name.end());
+  return ShareInTag(widened_);
 }
 
 bool ParserTables::CountInTag(uint64_t hash) {

@@ -132,6 +132,7 @@ class ParserTables {
   size_t tagAttributes_ = 0;
   SharedPrefixes tagNames_;
   uint64_t tagShared_ = 0;
+  std::u16string widened_;  // An attribute's ASCII name as characters, kept to spare an allocation for each.
 
   bool CountInTag(uint64_t hash);
   bool ShareInTag(std::u16string_view name);
