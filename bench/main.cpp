@@ -50,6 +50,23 @@ void BareSax(std::string_view text) {
   reader->parse(*MakeMemorySource(text));
 }
 
+// The same on one reader that is kept, as a server that reads one small document at a time keeps it.
+class KeptBareSax {
+ public:
+  KeptBareSax() : reader_(xercesc::XMLReaderFactory::createXMLReader()) {
+    reader_->setProperty(xercesc::XMLUni::fgXercesScannerName, const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));
+    reader_->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, false);
+    reader_->setContentHandler(&emptyHandlers_);
+    reader_->setErrorHandler(&emptyHandlers_);
+  }
+
+  void Read(std::string_view text) const { reader_->parse(*MakeMemorySource(text)); }
+
+ private:
+  xercesc::DefaultHandler emptyHandlers_;
+  std::unique_ptr<xercesc::SAX2XMLReader> reader_;
+};
+
 void BareDom(std::string_view text, Namespaces namespaces) {
   xercesc::XercesDOMParser parser;
   parser.useScanner(xercesc::XMLUni::fgWFXMLScanner);
@@ -198,6 +215,13 @@ void Run() {
   AddCase("read version 12", [&] { test::ParsedDefinitions(test::MemoryInput(newer), nullptr); });
 
   AddCase("bare SAX", [&] { BareSax(definitions.Text()); });
+  // A definition of about 2 KB, read again and again on one handle.
+  const std::string small = test::ReadFile(test::DataPath("writer/filter.xml"));
+  const KeptBareSax keptReader;
+  test::Parser smallParser;
+  AddCase("bare SAX of a small document", [&] { keptReader.Read(small); });
+  AddCase("parse a small document", [&] { test::ParsedDefinitions(smallParser, test::MemoryInput(small)); });
+  AddCase("list a small document", [&] { test::ListObjects(smallParser, test::MemoryInput(small)); });
   AddCase("guard", [&] { GuardAlone(definitions.Text()); });
   AddCase("bare DOM of the list", [&] { BareDom(entries.ListReply(), Namespaces::Off); });
   AddCase("bare DOM of the request", [&] { BareDom(entries.MappedDocument(), Namespaces::On); });
@@ -245,6 +269,8 @@ void Run() {
   const std::pair<const char*, double> rows[] = {
       {"parse", times.Ratio("parse", "bare SAX")},
       {"list", times.Ratio("list", "bare SAX")},
+      {"small", times.Ratio("parse a small document", "bare SAX of a small document")},
+      {"small list", times.Ratio("list a small document", "bare SAX of a small document")},
       {"guard", times.Ratio("guard", "bare SAX")},
       {"write", times.Ratio("write", "bare SAX")},
       {"pull", times.Ratio("pull", "bare DOM of the list")},
@@ -258,6 +284,7 @@ void Run() {
       {"attributes", doubled["attributes"]},
       {"names", doubled["names"]},
       {"hostile", hostile},
+      {"late version", times.Ratio("parse images of late version 1 MB", "parse ordinary")},
       {"decoded", decoded},
       {"decoding", times.Ratio("parse ordinary in Shift_JIS", "parse ordinary")},
       {"flood", times.Ratio("list colliding names", "list random names")},

@@ -39,12 +39,13 @@ std::string ShortestAttributes() {
   return text;
 }
 
-// Within the limits: elements of 256 attributes, or 9,000 names used in turn.
-std::string FullOf(const char* shape) {
-  const std::string element = "<x" + ShortestAttributes() + "/>";
+// Within the limits: elements of 256 attributes, or 9,000 names used in turn. Any other shape names the element that
+// holds the attributes.
+std::string FullOf(const std::string& shape) {
+  const std::string element = "<" + (shape == "attributes" ? std::string("x") : shape) + ShortestAttributes() + "/>";
   std::string text;
   for (size_t i = 0; text.size() < kMegabyte; ++i) {
-    text += shape == std::string("names") ? "<n" + std::to_string(i % 9000) + "/>" : element;
+    text += shape == "names" ? "<n" + std::to_string(i % 9000) + "/>" : element;
   }
   return text;
 }
@@ -228,6 +229,10 @@ std::vector<ShapeCase> ShapeCases() {
         std::string unversioned = reader.before;
         unversioned.erase(unversioned.find(kVersion), kVersion.size());
         add(std::string(shape) + " 1 MB without a version", unversioned + FullOf(shape) + reader.after);
+      }
+      if (reader.name == std::string("parse") && shape == std::string("attributes")) {
+        // Images state no version, so nothing is known of it before the end of these.
+        add("images of late version 1 MB", "<root><image>" + FullOf("imageSize") + "</image></root>");
       }
       for (const size_t count : {50000, 100000}) {
         add(std::string(shape) + " " + std::to_string(count / 1000) + "k",

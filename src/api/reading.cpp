@@ -12,7 +12,7 @@
 #include "api/document_parser.h"
 #include "api/parsed_stream.h"
 #include "migrate/migration.h"
-#include "reader/document_head.h"
+#include "reader/definition_document.h"
 #include "reader/names_handler.h"
 #include "reader/root_handler.h"
 #include "structs/items.h"
@@ -49,22 +49,76 @@ ZQXMLParserBlock& BlockOfHandle(ZQXMLParserHandle* handle) {
   return *handle->block;
 }
 
+// Thrown out of the parse of a document of an older version, which is to be migrated and read again.
+struct OlderDocument {
+  uint32_t version;
+};
+
+// A caller's document, whose parse ends at its first object that is not an image where that states an older version.
+class CallersDocument final : public DefinitionDocument {
+ public:
+  explicit CallersDocument(InputDocument& input) : input_(input) {}
+
+  std::string_view Declaration() const override { return DeclarationOf(input_.Start()); }
+
+  void MeetVersion(std::optional<uint32_t> stated) override {
+    const uint32_t version = stated.value_or(ZQ_CURRENT_DOC_VERSION);
+    if (version < ZQ_CURRENT_DOC_VERSION && input_.CanReadAgain()) throw OlderDocument{version};
+    input_.Settle();
+  }
+
+ private:
+  InputDocument& input_;
+};
+
+// The text that the migration made of a caller's document, which states the version that it was migrated to.
+class MigratedDocument final : public DefinitionDocument {
+ public:
+  explicit MigratedDocument(std::string_view declaration) : declaration_(declaration) {}
+
+  std::string_view Declaration() const override { return declaration_; }
+  void MeetVersion(std::optional<uint32_t> /*stated*/) override {}
+
+ private:
+  std::string_view declaration_;  // The caller's.
+};
+
+void ParseDefinitions(ZQXMLParserBlock& parser, const xercesc::InputSource& source, DefinitionDocument& document,
+                      const Selection& selection, ZQStatusList* status, ZQXMLParsedObjects& objects) {
+  parser.WithReader([&](xercesc::SAX2XMLReader& reader) {
+    ZQXMLDocumentParser::Parse<ZQXMLRootHandler>(reader, source, status, objects, selection, document);
+  });
+}
+
+// Parses the migrated text of a document of an older version. Its positions are those of the migrated text.
+std::unique_ptr<ZQXMLParsedObjects> ParseMigrated(ZQXMLParserBlock& parser, InputDocument& input, uint32_t version,
+                                                  const Selection& selection, ZQStatusList* status) {
+  const std::string migrated = UpgradeDocument(version, *input.SourceAgain());
+  MigratedDocument document(DeclarationOf(input.Start()));
+  auto objects = std::make_unique<ZQXMLParsedObjects>();
+  try {
+    ParseDefinitions(parser, *MakeMemorySource(migrated), document, selection, status, *objects);
+  } catch (ZQXMLException& failure) {
+    failure.PlaceInMigratedText(version);
+    throw;
+  }
+  return objects;
+}
+
 std::unique_ptr<ZQXMLParsedObjects> ParseObjects(ZQXMLParserBlock& parser, const ZQXMLInputDoc* in,
                                                  const Selection& selection, ZQStatusList* status) {
   InputDocument input(in);
-  DocumentHead head;
-  parser.WithReader([&](xercesc::SAX2XMLReader& reader) { head = ReadDocumentHead(input, reader); });
-  auto source = input.Source();
-  std::string upgraded;
-  if (head.version < ZQ_CURRENT_DOC_VERSION) {
-    upgraded = UpgradeDocument(head.version, *source);
-    source = MakeMemorySource(upgraded);
-  }
-
+  CallersDocument document(input);
   auto objects = std::make_unique<ZQXMLParsedObjects>();
-  parser.WithReader([&](xercesc::SAX2XMLReader& reader) {
-    ZQXMLDocumentParser::Parse<ZQXMLRootHandler>(reader, *source, status, *objects, selection, head.declaration);
-  });
+  try {
+    ParseDefinitions(parser, *input.Source(), document, selection, status, *objects);
+  } catch (const OlderDocument& older) {
+    // The images read before the version are read again from the migrated text.
+    objects = ParseMigrated(parser, input, older.version, selection, status);
+  } catch (const ZQXMLException&) {
+    input.ThrowIfUnread();
+    throw;
+  }
   objects->BuildIndex();
   return objects;
 }

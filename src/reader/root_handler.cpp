@@ -12,6 +12,8 @@
 #include "reader/workflow/active_link.h"
 #include "reader/workflow/escalation.h"
 #include "reader/workflow/filter.h"
+#include "util/numbers.h"
+#include "xml/transcode.h"
 
 namespace zqxml {
 
@@ -20,10 +22,24 @@ Role ZQXMLRootHandler::Object(Arguments... arguments) {
   return Child<KindHandler>(objects_.NewParsedObject<Payload>(applicationName_), selection_, arguments...);
 }
 
+std::optional<uint32_t> ZQXMLRootHandler::StatedVersion() const {
+  const XMLCh* const value = context_.attributes->getValue(u"zqDocVersion");
+  if (value == nullptr) return std::nullopt;
+  return ParseUnsigned(ToLocalLossy(ViewOf(value)));
+}
+
 Role ZQXMLRootHandler::StartElement(Token token) {
   switch (token) {
-    case Token::root: return OpenRoot();
+    case Token::root:
+      if (!inRoot_) return OpenRoot();
+      break;
     case Token::application: return OpenApplication();
+    case Token::image: return Object<ZQXMLImageHandler, ImageRecord>();
+    default: break;
+  }
+  if (!std::exchange(isVersionMet_, true)) document_.MeetVersion(StatedVersion());
+  switch (token) {
+    case Token::root: return OpenRoot();
     case Token::form: return Object<ZQXMLFormHandler, FormRecord>();
     case Token::field: return Object<ZQXMLFieldObjectHandler, FieldRecord>();
     case Token::vui: return Object<ZQXMLVUIHandler, VUIRecord>();
@@ -34,8 +50,7 @@ Role ZQXMLRootHandler::StartElement(Token token) {
     case Token::menu: return Object<ZQXMLMenuHandler, MenuRecord>();
     case Token::distributedMapping: return Object<ZQXMLDSOMappingHandler, DSOMappingRecord>();
     case Token::distributedPool: return Object<ZQXMLDSOPoolHandler, DSOPoolRecord>();
-    case Token::image: return Object<ZQXMLImageHandler, ImageRecord>();
-    case Token::formData: return Object<ZQXMLFormDataHandler, FormDataRecord>(declaration_);
+    case Token::formData: return Object<ZQXMLFormDataHandler, FormDataRecord>(document_.Declaration());
     case Token::lockBlock: return Object<ZQXMLLockBlockHandler, LockBlockRecord>();
     default: return Role::Refused();
   }

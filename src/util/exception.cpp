@@ -29,6 +29,13 @@ ZQXMLException ZQXMLException::AboutElement(Message code, std::string_view name)
   return exception;
 }
 
+void ZQXMLException::PlaceInMigratedText(uint32_t version) noexcept {
+  if (text_[0] == '\0') return;
+  char text[64];
+  std::snprintf(text, sizeof text, ", in the document as migrated from version %" PRIu32, version);
+  Append(text);
+}
+
 void ZQXMLException::Append(std::string_view text) noexcept {
   const size_t length = std::strlen(text_);
   CopyBounded(text_ + length, text, sizeof text_ - 1 - length);

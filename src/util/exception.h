@@ -31,6 +31,10 @@ class ZQXMLException : public std::exception {
 
   Message Code() const noexcept { return code_; }
 
+  // For a failure in the text that a document of an older version was migrated to, whose positions are not those of
+  // the caller's document: says so after its text, if it has one.
+  void PlaceInMigratedText(uint32_t version) noexcept;
+
   // What the status entry appends to the catalog's text.
   const char* what() const noexcept override { return text_; }
 

@@ -117,11 +117,12 @@ class PipeHold {
   bool lackedMemory_ = false;
 };
 
-// A file that is read ahead of its parse and then parsed from its start: a file that can seek is read again, and what
-// a pipe, FIFO or device gave is kept for the parse, which then goes on where it left off.
+// A file that its parse reads, and that may be read again from its start: a file that can seek is read again, and
+// what a pipe, FIFO or device gave is kept until it is known not to be needed again.
 class FileStream final : public xercesc::BinInputStream {
  public:
-  explicit FileStream(const char* path) : file_(path, O_RDONLY), rereadFrom_(RereadableStart(file_)) {}
+  explicit FileStream(const char* path)
+      : file_(path, O_RDONLY), rereadFrom_(RereadableStart(file_)), isHolding_(rereadFrom_ < 0) {}
 
   bool IsOpen() const { return file_.IsOpen(); }
   XMLFilePos curPos() const override { return position_; }
@@ -131,34 +132,37 @@ class FileStream final : public xercesc::BinInputStream {
   bool HasFailed() const { return hasFailed_; }
   const PipeHold& Hold() const { return hold_; }
 
-  // Reads ahead of the parse, and keeps what it read from a pipe. 0 at the end, or where reading or keeping failed.
-  XMLSize_t ReadAhead(XMLByte* buffer, XMLSize_t capacity) {
-    const std::span<char> bytes(reinterpret_cast<char*>(buffer), capacity);
-    const ssize_t count = file_.Read(bytes);
-    hasFailed_ = hasFailed_ || count < 0;
-    if (count <= 0) return 0;
-    const std::string_view read(bytes.data(), static_cast<size_t>(count));
-    startSize_ += read.copy(start_.data() + startSize_, start_.size() - startSize_);
-    if (rereadFrom_ < 0 && !hold_.Keep(read)) return 0;
-    return read.size();
+  // What it gave from a pipe need not be kept any longer. Why it could not be kept, if so, is still to be told.
+  void StopHolding() {
+    isHolding_ = false;
+    if (!isReplaying_ && hold_.Failure().empty() && !hold_.LackedMemory()) hold_ = PipeHold();
   }
 
-  // Makes the parse start at the file's start. False when the file cannot be read again.
+  // Makes the next reading start at the file's start. False when the file cannot be read again.
   bool Rewind() {
-    isReplaying_ = rereadFrom_ < 0;
-    return rereadFrom_ < 0 || lseek(file_.Descriptor(), rereadFrom_, SEEK_SET) == rereadFrom_;
+    if (rereadFrom_ >= 0) return lseek(file_.Descriptor(), rereadFrom_, SEEK_SET) == rereadFrom_;
+    if (!isHolding_) return false;
+    isHolding_ = false;
+    isReplaying_ = true;
+    return true;
   }
 
+  // 0 at the end, or where reading or keeping failed: the parser then reports a document cut short, and the caller
+  // asks why. An exception would make the parser leak.
   XMLSize_t readBytes(XMLByte* buffer, XMLSize_t capacity) override {
     const std::span<char> bytes(reinterpret_cast<char*>(buffer), capacity);
     ssize_t count = isReplaying_ ? hold_.Give(bytes) : 0;
     if (count == 0) {
-      isReplaying_ = false;
+      if (std::exchange(isReplaying_, false)) hold_ = PipeHold();  // All of it has been given again.
       count = file_.Read(bytes);
+      hasFailed_ = hasFailed_ || count < 0;
+      if (count > 0 && isHolding_ && !hold_.Keep({bytes.data(), static_cast<size_t>(count)})) count = 0;
     }
-    if (count < 0) return 0;  // The parser then reports a document cut short. An exception would make it leak.
+    if (count <= 0) return 0;
+    const std::string_view read(bytes.data(), static_cast<size_t>(count));
+    if (position_ < start_.size()) startSize_ += read.copy(start_.data() + startSize_, start_.size() - startSize_);
     position_ += static_cast<XMLFilePos>(count);
-    return static_cast<XMLSize_t>(count);
+    return read.size();
   }
 
  private:
@@ -174,17 +178,18 @@ class FileStream final : public xercesc::BinInputStream {
   std::array<char, InputDocument::kStartSize> start_{};
   size_t startSize_ = 0;
   PipeHold hold_;
-  bool hasFailed_ = false;
+  bool isHolding_;
   bool isReplaying_ = false;
+  bool hasFailed_ = false;
   XMLFilePos position_ = 0;
 };
 
 namespace {
 
-// Reads a file ahead of its parse.
-class AheadFileSource final : public xercesc::InputSource {
+// Gives the parser a file that the document keeps, so that it may be read again.
+class KeptFileSource final : public xercesc::InputSource {
  public:
-  AheadFileSource(const char* path, FileStream& file) : InputSource(WithoutCredentials(path).c_str()), file_(file) {}
+  KeptFileSource(const char* path, FileStream& file) : InputSource(WithoutCredentials(path).c_str()), file_(file) {}
 
   xercesc::BinInputStream* makeStream() const override { return new Stream(file_); }
 
@@ -195,7 +200,7 @@ class AheadFileSource final : public xercesc::InputSource {
     XMLFilePos curPos() const override { return position_; }
     const XMLCh* getContentType() const override { return nullptr; }
     XMLSize_t readBytes(XMLByte* buffer, XMLSize_t capacity) override {
-      const XMLSize_t count = file_.ReadAhead(buffer, capacity);
+      const XMLSize_t count = file_.readBytes(buffer, capacity);
       position_ += count;
       return count;
     }
@@ -222,18 +227,6 @@ class FileSource final : public xercesc::InputSource {
 
  private:
   std::string path_;
-};
-
-// A file that is open already can be read only once.
-class OpenFileSource final : public xercesc::InputSource {
- public:
-  OpenFileSource(const char* path, std::unique_ptr<FileStream> stream)
-      : InputSource(WithoutCredentials(path).c_str()), stream_(std::move(stream)) {}
-
-  xercesc::BinInputStream* makeStream() const override { return stream_.release(); }
-
- private:
-  mutable std::unique_ptr<FileStream> stream_;
 };
 
 // Like any system id, a name that does not look like a URL is a file. Every other name is a URL as curl parses it, and
@@ -293,23 +286,33 @@ InputDocument::InputDocument(const ZQXMLInputDoc* document) : document_(Checked(
 
 InputDocument::~InputDocument() = default;
 
-std::unique_ptr<xercesc::InputSource> InputDocument::AheadSource() {
-  if (document_.docType == ZQ_DOC_MEMORY) return MakeMemorySource(document_.text);
-  if (!file_) return nullptr;
-  return std::make_unique<AheadFileSource>(document_.fileName, *file_);
+bool InputDocument::CanReadAgain() const { return document_.docType != ZQ_DOC_URL; }
+
+std::unique_ptr<xercesc::InputSource> InputDocument::Source() {
+  if (!file_) return MakeInputSource(&document_);
+  return std::make_unique<KeptFileSource>(document_.fileName, *file_);
+}
+
+void InputDocument::Settle() {
+  if (file_) file_->StopHolding();
+}
+
+void InputDocument::ThrowIfUnread() const {
+  if (!file_) return;
+  if (file_->HasFailed()) throw CannotOpen(document_.fileName);
+  if (file_->Hold().LackedMemory()) throw std::bad_alloc();
+  if (!file_->Hold().Failure().empty()) throw ZQXMLException(Message::XmlFailure, file_->Hold().Failure());
+}
+
+std::unique_ptr<xercesc::InputSource> InputDocument::SourceAgain() {
+  ThrowIfUnread();
+  if (file_ && !file_->Rewind()) throw CannotOpen(document_.fileName);
+  return Source();
 }
 
 std::string_view InputDocument::Start() const {
   if (document_.docType == ZQ_DOC_MEMORY) return std::string_view(document_.text).substr(0, kStartSize);
   return file_ ? file_->Start() : std::string_view();
-}
-
-std::unique_ptr<xercesc::InputSource> InputDocument::Source() {
-  if (document_.docType != ZQ_DOC_FILE) return MakeInputSource(&document_);
-  if (file_->HasFailed() || !file_->Rewind()) throw CannotOpen(document_.fileName);
-  if (file_->Hold().LackedMemory()) throw std::bad_alloc();
-  if (!file_->Hold().Failure().empty()) throw ZQXMLException(Message::XmlFailure, file_->Hold().Failure());
-  return std::make_unique<OpenFileSource>(document_.fileName, std::move(file_));
 }
 
 }  // namespace zqxml

@@ -21,15 +21,15 @@ std::unique_ptr<xercesc::InputSource> MakeInputSource(const ZQXMLInputDoc* docum
 
 class FileStream;
 
-// What a pipe or FIFO may keep in memory while it is read ahead of its parse. Beyond that, the rest waits in an
-// unlinked temporary file, up to kPipeHeldAtMost in all: a pipe that gives more before its version is refused. Only
-// images may come before a version, and that is room for many more of them than a real document holds.
+// What a pipe or FIFO may keep in memory until its version is known. Beyond that, the rest waits in an unlinked
+// temporary file, up to kPipeHeldAtMost in all: a pipe that gives more before its version is refused. Only images may
+// come before a version, and that is room for many more of them than a real document holds.
 inline constexpr size_t kPipeHeldInMemory = size_t{1} << 20;
 inline constexpr size_t kPipeHeldAtMost = size_t{1} << 30;
 
-// A document that is read ahead of its parse, and then parsed from its start. A file is opened once, so that a FIFO or
-// a pipe can be read: a file that can seek is read again from its start through the same descriptor, and what a pipe
-// or FIFO gave ahead of the parse is kept for it.
+// A definition document, which its parse reads once, unless the parse finds it of an older version: then it is read
+// again from its start to be migrated. A file is opened once, so that a FIFO or a pipe can be read: a file that can
+// seek is read again through the same descriptor, and what a pipe or FIFO gave is kept until its version is known.
 class InputDocument {
  public:
   // Throws as MakeInputSource does, and Message::CannotOpenInput with the name of a file that cannot be opened.
@@ -38,16 +38,25 @@ class InputDocument {
   InputDocument(const InputDocument&) = delete;
   InputDocument& operator=(const InputDocument&) = delete;
 
-  // The document for one reading ahead of the parse, or null for a URL, which is fetched only for the parse.
-  std::unique_ptr<xercesc::InputSource> AheadSource();
+  // False for a URL, which is fetched once, for its parse.
+  bool CanReadAgain() const;
 
-  // As many of the document's first bytes as reading ahead has read, and no more than kStartSize.
+  // The document for its parse.
+  std::unique_ptr<xercesc::InputSource> Source();
+
+  // Its version is known to be current: what a pipe gave need not be kept.
+  void Settle();
+
+  // After a parse that failed: throws Message::CannotOpenInput with the name of a file that could not be read, and
+  // Message::XmlFailure where what a pipe gave could not be kept.
+  void ThrowIfUnread() const;
+
+  // The whole document again, from its start. Throws as ThrowIfUnread does.
+  std::unique_ptr<xercesc::InputSource> SourceAgain();
+
+  // As many of the document's first bytes as have been read, and no more than kStartSize.
   static constexpr size_t kStartSize = 1023;
   std::string_view Start() const;
-
-  // The whole document, for its one parse. Throws Message::CannotOpenInput with the name of a file that could not be
-  // read, and Message::XmlFailure where what a pipe gave could not be kept.
-  std::unique_ptr<xercesc::InputSource> Source();
 
  private:
   const ZQXMLInputDoc& document_;

@@ -31,9 +31,10 @@ class StopAtFirstError final : public xercesc::ErrorHandler {
 
 StopAtFirstError stopAtFirstError;
 
-// Parses through the guard, and gives the limit that a document passed as the reason why it failed.
+// Parses through the guard, and gives the limit that a document passed as the reason why it failed. Returns what the
+// guard read.
 template <class Parse>
-void ParseGuarded(const xercesc::InputSource& source, const Parse& parse) {
+GuardedSource::Verdict ParseGuarded(const xercesc::InputSource& source, const Parse& parse) {
   const GuardedSource guarded(source);
   try {
     parse(guarded);
@@ -42,6 +43,7 @@ void ParseGuarded(const xercesc::InputSource& source, const Parse& parse) {
     throw;
   }
   guarded.ThrowIfCut();  // For an error handler that lets the parse go on.
+  return guarded.Read();
 }
 
 // The other scanners read external entities and expand them without limit, whatever is switched off. Setting the
@@ -50,19 +52,26 @@ void UseScanner(xercesc::SAX2XMLReader& reader) {
   reader.setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgWFXMLScanner));
 }
 
+// The scanner keeps what it read of a document into the next: the size that its table of elements grew to, where
+// names that the guard lets through for a new table could share a bucket, and the XML version that a declaration set,
+// in which a document without one is read. A document that touched neither leaves it as a new one, which costs as
+// much to make as a small document costs to read; after any other, the next document gets a new scanner.
 class GuardedSaxReader final : public xercesc::SAX2XMLReaderImpl {
  public:
   using SAX2XMLReaderImpl::parse;
 
   void parse(const xercesc::InputSource& source) override {
-    // The scanner's table of elements keeps the size that an earlier document grew it to, where names that the guard
-    // lets through for a new table could share a bucket: each document gets a new scanner.
-    if (std::exchange(parsed_, true)) UseScanner(*this);
-    ParseGuarded(source, [this](const xercesc::InputSource& guarded) { SAX2XMLReaderImpl::parse(guarded); });
+    if (!std::exchange(isScannerAsNew_, false)) UseScanner(*this);
+    const GuardedSource::Verdict read =
+        ParseGuarded(source, [this](const xercesc::InputSource& guarded) { SAX2XMLReaderImpl::parse(guarded); });
+    isScannerAsNew_ = read.distinctElementNames <= kElementsOfANewTable && !read.mayBeXml11;
   }
 
  private:
-  bool parsed_ = false;
+  // The scanner's table of elements starts with 109 buckets, and grows when it holds three quarters of that.
+  static constexpr size_t kElementsOfANewTable = 109 * 3 / 4;
+
+  bool isScannerAsNew_ = true;  // As MakeSaxReader leaves it.
 };
 
 // Refuses while it parses, not afterwards: with namespaces, Xerces takes time quadratic in the depth.

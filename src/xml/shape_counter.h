@@ -41,6 +41,8 @@ class ShapeCounter {
 
   const std::string& Cut() const { return cut_; }
 
+  size_t DistinctElementNames() const { return elementNames_.size(); }
+
  private:
   // The first few characters of a text.
   class Start {

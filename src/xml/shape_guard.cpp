@@ -120,6 +120,7 @@ class CountedStream final : public GuardedStream {
     const XMLSize_t count = bytes_.Read(buffer, capacity);
     const size_t admitted = counter_.Admit({buffer, count});
     if (admitted < count) verdict_.failure = counter_.Cut();
+    verdict_.distinctElementNames = counter_.DistinctElementNames();
     return admitted;
   }
 
@@ -175,11 +176,13 @@ class DecodedStream final : public GuardedStream {
     if (!counter_) {
       const bool beyondAscii = EndsLinesBeyondAscii({units_.data(), units_.size()});
       counter_.emplace(UnitForm{sizeof(char16_t), std::endian::native == std::endian::big, beyondAscii});
+      verdict_.mayBeXml11 = beyondAscii;
     }
     const size_t count = std::min(units_.size(), capacity / sizeof(char16_t));
     const std::span<const uint8_t> decoded(reinterpret_cast<const uint8_t*>(units_.data()), count * sizeof(char16_t));
     const size_t admitted = counter_->Admit(decoded);
     if (admitted < decoded.size()) verdict_.failure = counter_->Cut();
+    verdict_.distinctElementNames = counter_->DistinctElementNames();
     std::memcpy(buffer, decoded.data(), admitted);
     units_.erase(units_.begin(), units_.begin() + static_cast<std::ptrdiff_t>(count));
     return admitted;
@@ -243,6 +246,7 @@ xercesc::BinInputStream* GuardedSource::makeStream() const {
     reading = SenseReading(head, isWhole, forced);
     return reading.has_value();
   });
+  verdict_.mayBeXml11 = reading->form.lineEndsBeyondAscii;
   if (reading->path == DocumentReading::Path::Bytes) {
     return new CountedStream(std::move(bytes), std::move(*reading), verdict_);
   }

@@ -19,6 +19,10 @@ class GuardedSource final : public xercesc::InputSource {
   struct Verdict {
     std::string failure;  // The limit that the document passed, or why it could not be decoded.
     bool outOfMemory = false;
+    // What the parser's scanner keeps of the document after it: the names of the elements that it looked up, and
+    // whether it may have been told to read XML 1.1.
+    size_t distinctElementNames = 0;
+    bool mayBeXml11 = false;
   };
 
   explicit GuardedSource(const xercesc::InputSource& source);
@@ -28,6 +32,8 @@ class GuardedSource final : public xercesc::InputSource {
 
   // After a parse that failed: throws Message::XmlFailure, naming the limit, if the guard ended the document.
   void ThrowIfCut() const;
+
+  const Verdict& Read() const { return verdict_; }
 
  private:
   const xercesc::InputSource& source_;

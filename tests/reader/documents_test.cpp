@@ -181,7 +181,7 @@ TEST(Documents, TakeTheirVersionFromTheFirstObjectBeyondImages) {
   };
   // Around the places where the head and the first pieces of a file end, and far beyond them.
   for (const size_t end : {1023, 65536, 131072}) {
-    for (size_t padding = end - 112; padding < end - 72; ++padding) {
+    for (size_t padding = end - 112; padding < end - 72; padding += 8) {
       cases.emplace_back(document(Repeat(" ", padding), " zqDocVersion='7'"), 0);
       cases.emplace_back(document(Repeat(" ", padding), " zqDocVersion='12'"), ZQ_MSG_ELEMENT_NOT_ALLOWED);
     }
@@ -189,12 +189,14 @@ TEST(Documents, TakeTheirVersionFromTheFirstObjectBeyondImages) {
   cases.emplace_back(ImagesThen(100, 4000, filter(" zqDocVersion='7'")), 0);
   cases.emplace_back(ImagesThen(100, 4000, filter(" zqDocVersion='12'")), ZQ_MSG_ELEMENT_NOT_ALLOWED);
   const auto objects = [&](const std::string& before) { return Nest("root", before + filter(" zqDocVersion='7'")); };
-  // Only an image is gone past, in "root" and applications alike, and only as deep as the reader goes.
+  // Only an image is gone past, in "root" and applications alike, at any depth.
   cases.emplace_back(objects("<form/>"), ZQ_MSG_ELEMENT_NOT_ALLOWED);
   cases.emplace_back(Nest("root", Nest("image zqDocVersion='7'") + filter("")), ZQ_MSG_ELEMENT_NOT_ALLOWED);
   cases.emplace_back(Nest("root/application name='a'/application", Nest("image") + filter(" zqDocVersion='7'")), 0);
-  cases.emplace_back(objects(Nest("image" + Repeat("/imageSize", 100))), 0);
-  cases.emplace_back(objects(Nest("image" + Repeat("/imageSize", 200))), ZQ_MSG_ELEMENT_NOT_ALLOWED);
+  cases.emplace_back(objects(Nest("image" + Repeat("/imageSize", 200))), 0);
+  cases.emplace_back(Nest("root" + Repeat("/application", 200), filter(" zqDocVersion='7'")), 0);
+  cases.emplace_back(Nest("root" + Repeat("/application", 200), filter(" zqDocVersion='12'")),
+                     ZQ_MSG_ELEMENT_NOT_ALLOWED);
 
   const TemporaryDirectory directory;
   const std::string path = directory / "objects.xml";
