@@ -1,6 +1,9 @@
 // A document's version is an attribute of a start tag, read in the characters that the parser reads.
+#include <ostream>
+#include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "reader/parsed.h"
@@ -53,6 +56,71 @@ TEST(Versions, AreReadAsTheParserReadsInEveryEncoding) {
           EXPECT_EQ(parsed.docVersion, 7U) << where;
         }
       }
+    }
+  }
+}
+
+struct Outcome {
+  uint32_t number;
+  std::string helpText;
+  bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
+  return out << outcome.number << " " << testing::PrintToString(outcome.helpText);
+}
+
+Outcome ParseFilter(Parsed& parsed, const std::string& text) {
+  const uint32_t number = parsed.Parse(text);
+  // The twins differ in the length of their version, so a failure's position is left out.
+  if (number != 0) return {number, parsed.status.AppendedText().substr(0, parsed.status.AppendedText().find(", line"))};
+  const auto filter = parsed.Filter("F");
+  return {number, filter->head.helpText == nullptr ? "" : filter->head.helpText};
+}
+
+// Nothing of one document reaches the next: the XML version of an older document is the one that it declares, and its
+// migrated text is read as the XML 1.0 that the migration writes, on a handle that has read anything before.
+TEST(Versions, OfOneDocumentDoNotReachTheNext) {
+  const auto document = [](const std::string& declaration, uint32_t version, const std::string& inside) {
+    const std::string older = version < ZQ_CURRENT_DOC_VERSION ? "<ifActions><action><setFieldList/></action></ifActions>" : "";
+    return declaration + "<root><filter xmlns='urn:tamrix:schemas:zqs' zqDocVersion='" + std::to_string(version) +
+           "'><filterName>F</filterName>" + inside + older + "</filter></root>";
+  };
+  const std::string xml11[] = {document("<?xml version='1.1'?>", ZQ_CURRENT_DOC_VERSION, ""),
+                               document("<?xml version='1.1'?>", 7, "")};
+  for (const std::string declaration : {"", "<?xml version='1.0'?>", "<?xml version='1.1'?>"}) {
+    for (const std::string inside : {"<helpText>a&#x85;b</helpText>", "<helpText>a&#x2028;b</helpText>",
+                                     "<helpText>a&#x7F;b</helpText>", "<helpText>a\xC2\x85" "b</helpText>",
+                                     "<!-- \xC2\x80 --><helpText>c</helpText>"}) {
+      Parsed twinParser;
+      const Outcome twin = ParseFilter(twinParser, document(declaration, ZQ_CURRENT_DOC_VERSION, inside));
+      for (const uint32_t version : {7U, uint32_t{ZQ_CURRENT_DOC_VERSION}}) {
+        const std::string text = document(declaration, version, inside);
+        Parsed parsed;
+        EXPECT_EQ(ParseFilter(parsed, text), twin) << "first: " << text;
+        EXPECT_EQ(ParseFilter(parsed, text), twin) << "second: " << text;
+        for (const std::string& before : xml11) {
+          ASSERT_EQ(parsed.Parse(before), 0);
+          EXPECT_EQ(ParseFilter(parsed, text), twin) << "after " << before << ": " << text;
+        }
+      }
+    }
+  }
+}
+
+TEST(Versions, MigratedSayWhereTheirFailuresAre) {
+  Parsed parsed;
+  const std::string prolog = "<?xml version='1.0'?>\n<!-- one -->\n<!-- two -->\n<!-- three -->\n\n";
+  const std::string body = "<root>\n<filter xmlns='urn:tamrix:schemas:zqs' zqDocVersion='%'>\n<bogus/></filter></root>";
+  for (const uint32_t version : {7U, uint32_t{ZQ_CURRENT_DOC_VERSION}}) {
+    std::string text = prolog + body;
+    text.replace(text.find('%'), 1, std::to_string(version));
+    ASSERT_EQ(parsed.Parse(text), ZQ_MSG_ELEMENT_NOT_ALLOWED);
+    const std::string where = parsed.status.AppendedText();
+    if (version == ZQ_CURRENT_DOC_VERSION) {
+      EXPECT_EQ(where, "bogus, line: 8, column 9") << where;
+    } else {
+      EXPECT_THAT(where, testing::EndsWith(", in the document as migrated from version 7")) << where;
     }
   }
 }
