@@ -1,7 +1,10 @@
 #include "xml/reserve_memory.h"
 
+#include <malloc.h>
+
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <thread>
 #include <vector>
@@ -17,14 +20,27 @@ namespace {
 using Refusal = ReserveMemoryManager::Refusal;
 
 constexpr size_t kReserve = 4096;
-constexpr size_t kBlock = 256;  // A multiple of the alignment, so that a chunk holds 2 * kReserve / kBlock of them.
+constexpr size_t kBlock = 256;
 
-// What the memory lent while the heap refused everything, up to its first refusal.
+// What the memory lent while the heap refused everything, up to its first refusal. Each block is filled with a byte of
+// its own, so that blocks that overlap, or are taken back while still lent, show.
 struct Lent {
-  std::array<void*, 2 * kReserve / kBlock + 1> blocks{};
+  std::array<void*, 4 * kReserve / kBlock> blocks{};
   size_t count = 0;
   bool refusedWithBadAlloc = false;
   bool refusedWithXercesException = false;
+
+  size_t Bytes() const { return count * kBlock; }
+
+  bool AreIntact() const {
+    for (size_t i = 0; i < count; ++i) {
+      const auto* bytes = static_cast<const unsigned char*>(blocks[i]);
+      for (size_t at = 0; at < kBlock; ++at) {
+        if (bytes[at] != static_cast<unsigned char>(i + 1)) return false;
+      }
+    }
+    return true;
+  }
 };
 
 // Allocates nothing of its own while the heap fails.
@@ -34,6 +50,7 @@ void LendUntilRefused(ReserveMemoryManager& memory, Lent& lent) {
     try {
       while (lent.count < lent.blocks.size()) {
         lent.blocks[lent.count] = memory.allocate(kBlock);
+        std::memset(lent.blocks[lent.count], static_cast<int>(lent.count + 1), kBlock);
         ++lent.count;
       }
     } catch (const std::bad_alloc&) {
@@ -55,15 +72,18 @@ struct LendingWhileUnwinding {
   ~LendingWhileUnwinding() { LendUntilRefused(memory, lent); }
 };
 
-TEST(ReserveMemory, LendsHalfAReserveToWorkAWholeOneWhileUnwindingAndAllOfItsChunkWhenAsked) {
+// Work gets half a reserve, work that a throw unwinds a whole one, and work that must not fail all there is; beyond
+// that the chosen refusal is thrown, and the lack is reported.
+TEST(ReserveMemory, LendsTheMoreTheLessTheWorkMayFail) {
   for (const Refusal refusal : {Refusal::kBadAlloc, Refusal::kOutOfMemoryException}) {
     ReserveMemoryManager memory(kReserve, refusal);
     Lent work;
     LendUntilRefused(memory, work);
-    EXPECT_EQ(work.count, kReserve / 2 / kBlock);
+    EXPECT_GE(work.Bytes(), kReserve / 2 - kBlock);
     EXPECT_TRUE(memory.RanShort());
     EXPECT_EQ(work.refusedWithBadAlloc, refusal == Refusal::kBadAlloc);
     EXPECT_EQ(work.refusedWithXercesException, refusal == Refusal::kOutOfMemoryException);
+    EXPECT_TRUE(work.AreIntact());
     GiveBack(memory, work);
 
     memory.Prepare();
@@ -74,15 +94,17 @@ TEST(ReserveMemory, LendsHalfAReserveToWorkAWholeOneWhileUnwindingAndAllOfItsChu
       throw 1;
     } catch (int) {
     }
-    EXPECT_EQ(unwinding.count, kReserve / kBlock);
-    EXPECT_EQ(unwinding.blocks[0], work.blocks[0]);  // Reused, as all was back.
+    EXPECT_GE(unwinding.Bytes(), kReserve - kBlock);
+    EXPECT_GT(unwinding.count, work.count);
+    EXPECT_TRUE(unwinding.AreIntact());
     GiveBack(memory, unwinding);
 
     memory.Prepare();
     memory.LendAll();
     Lent all;
     LendUntilRefused(memory, all);
-    EXPECT_EQ(all.count, 2 * kReserve / kBlock);
+    EXPECT_GE(all.Bytes(), 2 * kReserve - kBlock);
+    EXPECT_TRUE(all.AreIntact());
     GiveBack(memory, all);
 
     memory.Prepare();
@@ -94,43 +116,45 @@ TEST(ReserveMemory, LendsHalfAReserveToWorkAWholeOneWhileUnwindingAndAllOfItsChu
   }
 }
 
-// Blocks still lent keep their chunk, which any thread may give them back to; a chunk is reused once all are back.
-TEST(ReserveMemory, KeepsWhatIsStillLentAndTakesItBackFromAnyThread) {
+// Blocks still lent stay valid whatever is lent or released after them, any thread may give them back, and a reserve
+// that is all back serves again rather than being taken anew from the heap.
+TEST(ReserveMemory, KeepsWhatIsStillLentAndLendsAgainWhatCameBack) {
   ReserveMemoryManager memory(kReserve, Refusal::kBadAlloc);
   memory.LendAll();
-  Lent first;
-  LendUntilRefused(memory, first);
-  ASSERT_EQ(first.count, 2 * kReserve / kBlock);
+  Lent kept;
+  LendUntilRefused(memory, kept);
+  ASSERT_GT(kept.count, 0U);
 
-  memory.Prepare();  // Less than a reserve is left, so the next work is lent from a new chunk.
-  Lent second;
-  LendUntilRefused(memory, second);
-  ASSERT_EQ(second.count, kReserve / 2 / kBlock);
-  EXPECT_THAT(first.blocks, testing::Not(testing::Contains(second.blocks[0])));
-  GiveBack(memory, second);
+  memory.Prepare();
+  Lent meanwhile;
+  LendUntilRefused(memory, meanwhile);
+  EXPECT_GE(meanwhile.Bytes(), kReserve / 2 - kBlock);
+  GiveBack(memory, meanwhile);
+  memory.ReleaseReserve();
+  memory.Prepare();
+  EXPECT_TRUE(kept.AreIntact());
 
   memory.StopLending();
   std::vector<std::thread> threads;
   for (size_t part = 0; part < 4; ++part) {
     threads.emplace_back([&, part] {
-      for (size_t i = part; i < first.count; i += 4) memory.deallocate(first.blocks[i]);
+      for (size_t i = part; i < kept.count; i += 4) memory.deallocate(kept.blocks[i]);
     });
   }
   for (std::thread& thread : threads) thread.join();
   memory.deallocate(std::malloc(kBlock));  // Another allocator's block goes to the heap.
 
-  memory.Prepare();
-  Lent third;
-  LendUntilRefused(memory, third);
-  EXPECT_EQ(third.blocks[0], second.blocks[0]);
-  GiveBack(memory, third);
-
-  memory.ReleaseReserve();
-  memory.Prepare();
-  Lent fourth;
-  LendUntilRefused(memory, fourth);
-  EXPECT_EQ(fourth.count, kReserve / 2 / kBlock);
-  GiveBack(memory, fourth);
+  const auto heapInUse = [] { return static_cast<long long>(mallinfo2().uordblks); };
+  const long long heapBefore = heapInUse();
+  for (int round = 0; round < 1000; ++round) {
+    memory.Prepare();
+    memory.LendAll();
+    Lent again;
+    LendUntilRefused(memory, again);
+    ASSERT_GE(again.Bytes(), 2 * kReserve - kBlock);
+    GiveBack(memory, again);
+  }
+  EXPECT_LT(heapInUse() - heapBefore, 100 * static_cast<long long>(kReserve));  // Not a new reserve each round.
 }
 
 }  // namespace
