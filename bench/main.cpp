@@ -238,9 +238,7 @@ void Run() {
   const std::string randomNames = ManyUsesOfNames(NameChoice::Random);
   AddCase("list colliding names", [&] { ListAnyway(chosenNames); });
   AddCase("list random names", [&] { ListAnyway(randomNames); });
-  const std::string crowdedNames = ManyUsesOfNames(NameChoice::Crowded);
-  test::ListObjects(test::MemoryInput(crowdedNames));  // The guard must let them through, or the case times a refusal.
-  const std::string randomLongerNames = ManyUsesOfNames(NameChoice::RandomOfCrowded);
+  const auto [crowdedNames, randomLongerNames] = FarEndUses();
   AddCase("list crowded names", [&] { ListAnyway(crowdedNames); });
   AddCase("list random names of their length", [&] { ListAnyway(randomLongerNames); });
   BestTimes times;

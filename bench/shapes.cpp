@@ -1,6 +1,7 @@
 #include "shapes.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <random>
 
@@ -11,7 +12,6 @@
 #include "support/documents.h"
 #include "support/status.h"
 #include "workloads.h"
-#include "xml/parser_tables.h"
 #include "zqxml/zqxml.h"
 
 namespace zqxml::bench {
@@ -116,68 +116,99 @@ std::vector<Reader> Readers() {
 
 namespace {
 
-// Names in groups of one hash under the parsers' hash, each group added where the guard's own tables still take it,
-// and a random name where they do not, so that the parsers' tables are as crowded as the guard lets them be. The
-// members of a group share their first four characters and differ in the rest. Two characters (a, b) hash as
+// Groups of names of one hash under the parsers' hash, which share a bucket of every table at every size, and random
+// fillers up to `count` names. Each name is used once, and then only the name at the far end of each group's chain in
+// the scanner's table of elements, which puts a new name at the head and reverses a chain each time it grows. The
+// members of a group share their first eight characters and differ in the rest. Two characters (a, b) hash as
 // (a + 1, b - 38) do.
 struct Crowd {
-  std::vector<std::string> names;  // In the order in which the guard takes them.
-  std::vector<std::string> crowded;
+  std::vector<std::string> names;  // In the order of their first use.
+  std::vector<std::string> farEnds;
 };
 
-Crowd CrowdedNames(size_t count) {
-  constexpr size_t kGroup = 100;
+Crowd CrowdedNames(size_t count, size_t groups, size_t group) {
   constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  const auto place = [](ParserTables& tables, const std::string& name) {
-    const std::u16string characters(name.begin(), name.end());
-    return tables.PlaceElement(characters) && tables.PlaceName(characters);
-  };
   std::mt19937 random(3);
-  ParserTables tables;
-  place(tables, "root");
+  const auto randomName = [&](char first) {
+    std::string name(24, first);
+    for (size_t at = 1; at < name.size(); ++at) name[at] = kLetters[random() % kLetters.size()];
+    return name;
+  };
   Crowd crowd;
-  for (size_t group = 0; crowd.names.size() < count; ++group) {
-    std::string head = "n";
-    for (size_t rest = group; head.size() < 4; rest /= kLetters.size()) head += kLetters[rest % kLetters.size()];
-    std::vector<std::string> members;
-    for (size_t i = 0; i < kGroup && crowd.names.size() + members.size() < count; ++i) {
-      std::string name = head;
-      for (int bit = 9; bit >= 0; --bit) name += (i >> bit & 1) != 0 ? "bA" : "ag";
-      members.push_back(std::move(name));
+  std::vector<std::vector<size_t>> members(groups);
+  // The groups spread among the fillers, in turn, so that the table grows between their members.
+  const size_t stride = groups == 0 ? 1 : std::max<size_t>(1, count / (groups * group));
+  for (size_t i = 0; crowd.names.size() < count; ++i) {
+    const size_t g = groups == 0 || i % stride != 0 ? groups : i / stride % groups;
+    if (g < groups && members[g].size() < group) {
+      std::string name = "n" + std::string{kLetters[g % kLetters.size()], kLetters[g / kLetters.size()]} + "nnnnn";
+      for (int bit = 7; bit >= 0; --bit) name += (members[g].size() >> bit & 1) != 0 ? "bA" : "ag";
+      members[g].push_back(crowd.names.size());
+      crowd.names.push_back(std::move(name));
+    } else {
+      crowd.names.push_back(randomName('f'));
     }
-    const auto tryAdding = [&](const std::vector<std::string>& added) {
-      ParserTables trial = tables;
-      if (!std::ranges::all_of(added, [&](const std::string& name) { return place(trial, name); })) return false;
-      tables = std::move(trial);
-      crowd.names.insert(crowd.names.end(), added.begin(), added.end());
-      return true;
-    };
-    if (tryAdding(members)) {
-      crowd.crowded.insert(crowd.crowded.end(), members.begin(), members.end());
-      continue;
+  }
+  // Each group's chain keeps its members in the order of their first use, reversed once for each growth since.
+  size_t buckets = 109;
+  std::vector<size_t> grownAt;
+  for (size_t n = 0; n < crowd.names.size(); ++n) {
+    if (n >= buckets * 3 / 4) {
+      grownAt.push_back(n);
+      buckets = buckets * 2 + 1;
     }
-    std::string filler(24, 'f');
-    for (size_t at = 1; at < filler.size(); ++at) filler[at] = kLetters[random() % kLetters.size()];
-    tryAdding({filler});
+  }
+  for (const auto& member : members) {
+    if (member.empty()) continue;
+    // The chain from its head: the latest added first, and reversed by every growth after that.
+    std::vector<size_t> chain;
+    size_t next = 0;
+    for (size_t at = 0; at <= grownAt.size(); ++at) {
+      const size_t until = at < grownAt.size() ? grownAt[at] : crowd.names.size();
+      for (; next < member.size() && member[next] < until; ++next) chain.insert(chain.begin(), member[next]);
+      if (at < grownAt.size()) std::ranges::reverse(chain);
+    }
+    crowd.farEnds.push_back(crowd.names[chain.back()]);
   }
   return crowd;
 }
 
+std::string Uses(const std::vector<std::string>& names, const std::vector<std::string>& later) {
+  std::string text = "<root>";
+  for (const std::string& name : names) text += "<" + name + "/>";
+  for (size_t use = names.size(); use < 100000; ++use) text += "<" + later[use % later.size()] + "/>";
+  return text + "</root>";
+}
+
 }  // namespace
+
+// The most crowded groups that the guard reads, from chains of 145 down, against random names of their length used
+// alike: each used once, then as many of them as there are groups, in turn.
+std::pair<std::string, std::string> FarEndUses() {
+  constexpr size_t kNames = 9990;
+  constexpr size_t kGroups = 29;
+  for (const size_t group : {145, 100, 70, 50, 35, 25, 18, 12}) {
+    const Crowd crowd = CrowdedNames(kNames, kGroups, group);
+    std::string crowded = Uses(crowd.names, crowd.farEnds);
+    try {
+      test::ListObjects(test::MemoryInput(crowded));
+    } catch (const test::CallFailed& failure) {
+      if (std::string(failure.what()).find("share one bucket") != std::string::npos) continue;
+    }
+    std::vector<std::string> random = CrowdedNames(kNames, 0, 1).names;
+    const std::vector<std::string> later(random.begin(), random.begin() + static_cast<ptrdiff_t>(crowd.farEnds.size()));
+    std::fprintf(stderr, "parser flood: %zu groups of %zu names\n", kGroups, group);
+    return {std::move(crowded), Uses(random, later)};
+  }
+  return {};
+}
 
 std::string ManyUsesOfNames(NameChoice choice) {
   constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   constexpr size_t kNames = 9990;
   std::vector<std::string> names;
-  // Crowded names are each used once, and then only those that crowd a bucket; random names of their length alike.
-  std::vector<std::string> used;
-  if (choice == NameChoice::Crowded || choice == NameChoice::RandomOfCrowded) {
-    Crowd crowd = CrowdedNames(kNames);
-    used = std::move(crowd.crowded);
-    if (choice == NameChoice::Crowded) names = std::move(crowd.names);
-  }
   std::mt19937 random(7);
-  const size_t length = choice == NameChoice::Crowded || choice == NameChoice::RandomOfCrowded ? 24 : 16;
+  const size_t length = 16;
   while (names.size() < kNames) {
     std::string name(length, 'n');
     if (choice == NameChoice::Colliding) {
@@ -194,9 +225,7 @@ std::string ManyUsesOfNames(NameChoice choice) {
   }
   std::string text = "<root>";
   for (const std::string& name : names) text += "<" + name + "/>";
-  if (choice == NameChoice::RandomOfCrowded) used.assign(names.begin(), names.begin() + used.size());
-  if (used.empty()) used = names;
-  for (size_t use = names.size(); use < 100000; ++use) text += "<" + used[use % used.size()] + "/>";
+  for (size_t use = names.size(); use < 100000; ++use) text += "<" + names[use % names.size()] + "/>";
   return text + "</root>";
 }
 

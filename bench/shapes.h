@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zqxml::bench {
@@ -18,12 +19,16 @@ struct ShapeCase {
 // SHAPE 1 MB without a version".
 std::vector<ShapeCase> ShapeCases();
 
-enum class NameChoice { Colliding, Random, Crowded, RandomOfCrowded };
+enum class NameChoice { Colliding, Random };
 
-// 9,990 distinct names, used 100,000 times in all (2 MB): of 16 bytes, chosen to share a slot in a hash table that is
-// not keyed, or random ones; or of 24 bytes, chosen to crowd the parsers' own tables as far as the guard lets them, or
-// random ones, each used once and then only as many of them as crowd a bucket, in turn.
+// 9,990 distinct names of 16 bytes, used 100,000 times in all (2 MB), chosen to share a slot in a hash table that is
+// not keyed, or random ones.
 std::string ManyUsesOfNames(NameChoice choice);
+
+// 9,990 distinct names of 24 bytes, used 100,000 times in all: groups of one hash under the parsers' hash, as large as
+// the guard reads, each name used once and then only the name at the far end of each group's chain; and random names,
+// used once and then as many of them as there are groups.
+std::pair<std::string, std::string> FarEndUses();
 
 // GetListXMLObjects, whatever it gives.
 void ListAnyway(const std::string& text);

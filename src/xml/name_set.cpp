@@ -51,6 +51,7 @@ bool NameSet::Add(std::string_view name) {
     if (!key.IsWhole()) {
       key.longName = longNames_.Add(name);
     }
+    key.id = static_cast<uint32_t>(count_);
     slots_[at] = key;
     ++count_;
   }

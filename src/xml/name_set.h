@@ -37,6 +37,9 @@ class NameSet {
 
   size_t size() const { return count_; }
 
+  // The number of the name that Insert met last: the names are numbered from 0 in the order in which they were added.
+  uint32_t LastId() const { return slots_[last_].id; }
+
   // The longest run of taken slots, which bounds the slots that one lookup can pass.
   size_t LongestRun() const;
 
@@ -50,6 +53,7 @@ class NameSet {
     uint32_t size = 0;      // Zero in a free slot; at most 2^32 - 1, which only a long name can reach.
     uint32_t longName = 0;  // The number of a long name in longNames_.
     uint32_t hash = 0;      // The low bits of the name's hash, which place it when the table grows.
+    uint32_t id = 0;
     // The slots of the names that followed this one the last few times, the latest first, or any slots.
     std::array<uint32_t, 4> next{};
 

@@ -19,6 +19,12 @@ class PackedStrings {
     return static_cast<uint32_t>(ends_.size() - 1);
   }
 
+  size_t size() const { return ends_.size(); }
+  void Clear() {
+    text_.clear();
+    ends_.clear();
+  }
+
   std::basic_string_view<Char> operator[](uint32_t i) const {
     const size_t begin = i == 0 ? 0 : ends_[i - 1];
     return std::basic_string_view<Char>(text_).substr(begin, ends_[i] - begin);

@@ -1,8 +1,6 @@
 #include "xml/parser_tables.h"
 
 #include <algorithm>
-#include <cmath>
-#include <span>
 
 namespace zqxml {
 namespace {
@@ -15,39 +13,32 @@ constexpr size_t kMostNames = 10000;
 // its values in 997.
 enum Buckets : size_t { kScannerBuckets = 109, kDomPoolBuckets = 257, kSourceTreeBuckets = 101, kValueBuckets = 997 };
 
-// A table of fixed size is bounded by how many names a bucket holds: far more than chance puts into a bucket at this
-// mean load. Random names, and names that count up, stay well below, while names chosen to share a bucket cost each
-// lookup of them at most a few times what chance makes it cost.
-size_t MostInBucket(double mean) { return static_cast<size_t>(mean + 6 * std::sqrt(mean)) + 12; }
-// Its chains are weighed too (below): at that count, the names of a bucket may share this many characters each on
-// average, or twice what the names of all its chains share.
-constexpr uint64_t kSharedOnAverage = 32;
+// What a walk costs, in characters compared: passing a name costs about as much as comparing eight.
+constexpr uint64_t kPassingName = 8;
 
-// A table that grows holds less than a name per bucket, so chance leaves its chains short. But at 14,079 buckets
-// (3 * 13 * 19^2, where the hash multiplies by 38) it gathers names that end alike after a number into few buckets: up
-// to 120 names for an ending of one or three characters, and hundreds for two, where Xerces itself takes eight times
-// as long as for random names. So such a table is bounded by what its lookups walk. Xerces compares a name with each
-// one before it in its bucket, character by character: a chain weighs what passing a name costs, about 32 characters
-// compared, for each name, and one more for each character that the name shares with another in the chain.
-constexpr uint32_t kPassingName = 32;
-constexpr uint32_t kMostShared = 1024;  // Characters that count, as a longer name costs more to read as well.
-// Numbered names weigh less than 4,200, but for a few with a long prefix and an ending of three characters.
-constexpr uint64_t kHeaviestChain = uint64_t{160} * kPassingName;
-// A document may use all its names alike: then the average lookup passes at most this many more names than chance
-// makes it pass. Numbered names pass up to 28 more.
-constexpr double kMostExtraWalk = 32;
+// What a lookup may walk, beyond what it walks anyway: twice what chance makes it pass, and what reading and hashing
+// the name costs the parser several times over, so that chosen names cost the parser at most about three times what
+// names of their length cost it.
+constexpr double kChanceMultiple = 2;
+constexpr uint64_t kPerLookup = 768;
+constexpr uint64_t kPerCharacter = 16;
+// The trees copy each name that they pool and make a node of it: comparing names costs them less beside that.
+constexpr uint64_t kPerCharacterInTrees = 64;
+// And once for a document, which lets every small document through whatever its names.
+constexpr int64_t kPerDocument = int64_t{1} << 20;
 
-// The DOM of a reader with namespaces looks through a tag's attributes for each one that it adds, comparing names. The
-// first attributes of a tag are too few for that to matter; after them, two attributes share at most this many
-// characters on average, as numbered ones with a long prefix do, and a few may share more.
-constexpr size_t kUnsharedAttributes = 16;
-constexpr uint64_t kMostSharedInTag = 32;
-constexpr uint64_t kSharedInTagAllowance = uint64_t{4} * kMostShared;
+// Until a table holds this many names, no lookup in it can walk more than it may: none is followed.
+constexpr size_t kFollowedFrom = 16;
 
-uint32_t SharedPrefix(std::u16string_view a, std::u16string_view b) {
-  const size_t counted = std::min({a.size(), b.size(), size_t{kMostShared}});
-  return static_cast<uint32_t>(std::mismatch(a.begin(), a.begin() + static_cast<ptrdiff_t>(counted), b.begin()).first -
-                               a.begin());
+// A tree with namespaces searches a tag's attributes for each one that it adds, comparing local names: characters
+// that attributes share cost it far less than making each attribute does.
+constexpr uint64_t kSharedPerAttribute = 12288;
+
+// The characters that comparing two names compares: Xerces stops at the first that differs, or after the terminator.
+uint64_t Compared(std::u16string_view a, std::u16string_view b) {
+  const size_t counted = std::min(a.size(), b.size());
+  const auto differ = std::mismatch(a.begin(), a.begin() + static_cast<ptrdiff_t>(counted), b.begin()).first;
+  return static_cast<uint64_t>(differ - a.begin()) + 1;
 }
 
 }  // namespace
@@ -58,11 +49,21 @@ uint64_t ParserHash(std::u16string_view name) {
   return hash;
 }
 
-uint64_t SharedPrefixes::Add(std::u16string_view name, size_t counted) {
+uint64_t WalkAccount::Allowed(size_t length, double load, uint64_t perCharacter) {
+  return kPerLookup + perCharacter * length + static_cast<uint64_t>(kChanceMultiple * load * kPassingName);
+}
+
+bool WalkAccount::Charge(uint64_t walked, uint64_t allowed) {
+  // A document cannot walk so far that the sum overflows: its lookups are refused long before.
+  excess_ += static_cast<int64_t>(walked) - static_cast<int64_t>(allowed);
+  return excess_ <= kPerDocument;
+}
+
+uint64_t SharedPrefixes::Add(std::u16string_view name) {
   if (nodes_.empty()) nodes_.emplace_back();
   uint64_t shared = 0;
   uint32_t at = 0;
-  for (const char16_t c : name.substr(0, counted)) {
+  for (const char16_t c : name) {
     uint32_t next = nodes_[at].child;
     while (next != 0 && nodes_[next].character != c) next = nodes_[next].sibling;
     if (next == 0) {
@@ -76,140 +77,176 @@ uint64_t SharedPrefixes::Add(std::u16string_view name, size_t counted) {
   return shared;
 }
 
-MirrorTable::MirrorTable(size_t buckets, Growth growth, Owner owner)
-    : growth_(growth), hashAdded_(owner == Owner::Xalan ? 1 : 0) {
-  sizes_.push_back(buckets);
-  while (growth != Growth::Fixed && sizes_.back() * 3 / 4 < kMostNames) sizes_.push_back(sizes_.back() * 2 + 1);
-  tables_.resize(sizes_.size());
+MirrorTable::MirrorTable(size_t buckets, Growth growth, Kind kind) : growth_(growth), kind_(kind), smallest_(buckets) {}
+
+// Passing one name while looking for another.
+uint64_t MirrorTable::Passing(uint32_t sought, uint32_t passed) const {
+  const std::u16string_view a = names_[sought];
+  const std::u16string_view b = names_[passed];
+  if (kind_ == Kind::Dom && a.size() != b.size()) return kPassingName;
+  return kPassingName + Compared(a, b);
 }
 
-void MirrorTable::Count(Table& table, size_t size, uint32_t name) {
-  Bucket& bucket = table.buckets[hashes_[name] % size];
-  const uint32_t count = ++bucket.count;
-  table.fullest = std::max(table.fullest, count);
-  table.walked += count;
-  if (count == 1) {
-    bucket.first = name;
-    return;
+void MirrorTable::Build() {
+  size_t buckets = smallest_;
+  do {
+    layouts_.push_back({.buckets = buckets});
+    buckets = buckets * 2 + 1;
+  } while (growth_ == Growth::Kept && buckets * 3 / 4 < kMostNames);
+  for (Layout& layout : layouts_) {
+    layout.heads.assign(layout.buckets, kNone);
+    for (uint32_t name = 0; name + 1 < size(); ++name) Add(layout, name);
   }
-  const uint64_t before = bucket.weight;
-  if (count == 2) Weigh(table, bucket, bucket.first, 0);
-  Weigh(table, bucket, name, count - 1);
-  table.chained += count == 2 ? 2 : 1;
-  table.weight += bucket.weight - before;
-  table.heaviest = std::max(table.heaviest, bucket.weight);
 }
 
-// In names in order, what a name shares with any other is the most that it shares with one beside it; and a name put
-// between two shares with each of them at least what they shared with each other.
-void MirrorTable::Weigh(Table& table, Bucket& bucket, uint32_t name, uint32_t members) {
-  if (members == bucket.room) {
-    const auto moved = static_cast<uint32_t>(table.members.size());
-    const uint32_t room = std::max(4U, 2 * bucket.room);
-    table.members.resize(moved + room);
-    std::copy_n(table.members.begin() + bucket.first, members, table.members.begin() + moved);
-    bucket.first = moved;
-    bucket.room = room;
-  }
-  const std::span<Member> chain(table.members.data() + bucket.first, members + 1);
-  const std::u16string_view added = names_[name];
-  const auto at = std::ranges::lower_bound(chain.first(members), added, {},
-                                           [this](const Member& member) { return names_[member.name]; });
-  uint32_t shared = 0;
-  const auto beside = [&](Member& member) {
-    const uint32_t common = SharedPrefix(added, names_[member.name]);
-    shared = std::max(shared, common);
-    if (common > member.shared) {
-      bucket.weight += common - member.shared;
-      member.shared = common;
-    }
-  };
-  if (at != chain.begin()) beside(*std::prev(at));
-  if (at != chain.begin() + members) beside(*at);
-  std::move_backward(at, chain.begin() + members, chain.end());
-  *at = {.name = name, .shared = shared};
-  bucket.weight += kPassingName + shared;
-}
-
-bool MirrorTable::Fits(const Table& table, size_t size) const {
-  const auto count = static_cast<double>(hashes_.size());
-  if (growth_ == Growth::Fixed) {
-    // Where the document's names share long prefixes anyway, a bucket may weigh what as many of them weigh by chance.
-    const uint64_t usual = table.chained == 0 ? 0 : 2 * table.weight / table.chained;
-    const size_t most = MostInBucket(count / static_cast<double>(size));
-    return table.fullest <= most && table.heaviest <= std::max(kPassingName + kSharedOnAverage, usual) * most;
-  }
-  const double extraWalk =
-      static_cast<double>(table.walked) / count - 1 - (count - 1) / (2 * static_cast<double>(size));
-  return table.heaviest <= kHeaviestChain && extraWalk <= kMostExtraWalk;
-}
+uint64_t MirrorTable::PerCharacter() const { return kind_ == Kind::Scanner ? kPerCharacter : kPerCharacterInTrees; }
 
 bool MirrorTable::Place(std::u16string_view name) {
-  // Xerces grows a table before it adds to one that is three quarters full.
-  if (hashes_.size() >= sizes_[smallest_] * 3 / 4 && smallest_ + 1 < sizes_.size()) {
-    tables_[smallest_] = {};
-    ++smallest_;
+  hashes_.push_back(ParserHash(name) + (kind_ == Kind::Xalan ? 1 : 0));
+  names_.Add(name);
+  if (size() < kFollowedFrom) return true;
+  if (layouts_.empty()) Build();
+  bool fits = true;
+  for (Layout& layout : layouts_) fits = Add(layout, size() - 1) && fits;
+  return fits;
+}
+
+// The lookup finds the name absent, walking the whole chain, and adds it.
+bool MirrorTable::Add(Layout& layout, uint32_t name) {
+  if (growth_ != Growth::Fixed && name >= layout.buckets * 3 / 4) Grow(layout);
+  layout.next.push_back(kNone);
+  uint32_t& head = layout.heads[hashes_[name] % layout.buckets];
+  uint64_t walked = 0;
+  uint32_t* last = &head;
+  for (uint32_t passed = head; passed != kNone; passed = layout.next[passed]) {
+    const uint64_t passing = Passing(name, passed);
+    walked += passing;
+    // The scanner adds at the head, before every name that it holds, which then costs those names a pass more.
+    if (kind_ == Kind::Scanner && layout.cost[passed] != kStale) layout.cost[passed] += passing;
+    last = &layout.next[passed];
   }
-  const auto added = static_cast<uint32_t>(hashes_.size());
-  hashes_.push_back(ParserHash(name) + hashAdded_);
-  names_.Add(name.substr(0, kMostShared));
-  if (hashes_.size() <= MostInBucket(0)) return true;  // No bucket can be too full yet.
-  const size_t largest = growth_ == Growth::Kept ? sizes_.size() - 1 : smallest_;
-  for (size_t i = smallest_; i <= largest; ++i) {
-    Table& table = tables_[i];
-    if (table.buckets.empty()) {
-      table.buckets.resize(sizes_[i]);
-      for (uint32_t earlier = 0; earlier <= added; ++earlier) Count(table, sizes_[i], earlier);
-    } else {
-      Count(table, sizes_[i], added);
+  if (kind_ == Kind::Scanner) {
+    layout.next[name] = head;
+    head = name;
+    layout.cost.push_back(0);
+  } else {
+    *last = name;
+    layout.cost.push_back(walked);
+  }
+  return layout.account.Charge(walked, WalkAccount::Allowed(names_[name].size(), Load(layout), PerCharacter()));
+}
+
+// As Xerces rehashes: bucket by bucket, each chain from its head, every name to the head of its new chain.
+void MirrorTable::Grow(Layout& layout) {
+  const size_t buckets = layout.buckets * 2 + 1;
+  std::vector<uint32_t> heads(buckets, kNone);
+  for (const uint32_t first : layout.heads) {
+    for (uint32_t name = first; name != kNone;) {
+      const uint32_t following = layout.next[name];
+      uint32_t& head = heads[hashes_[name] % buckets];
+      layout.next[name] = head;
+      head = name;
+      name = following;
     }
-    if (!Fits(table, sizes_[i])) return false;
   }
-  return true;
+  layout.heads = std::move(heads);
+  layout.buckets = buckets;
+  // Found again only as names are used, so that the rebuilding costs no more than the lookups that the parser makes.
+  std::ranges::fill(layout.cost, kStale);
+}
+
+uint64_t MirrorTable::CostOf(Layout& layout, uint32_t name) {
+  uint64_t& cost = layout.cost[name];
+  if (cost == kStale) {
+    cost = 0;
+    for (uint32_t passed = layout.heads[hashes_[name] % layout.buckets]; passed != name; passed = layout.next[passed]) {
+      cost += Passing(name, passed);
+    }
+  }
+  return cost;
+}
+
+bool MirrorTable::Use(uint32_t name) {
+  bool fits = true;
+  for (Layout& layout : layouts_) {
+    fits = layout.account.Charge(CostOf(layout, name),
+                                 WalkAccount::Allowed(names_[name].size(), Load(layout), PerCharacter())) &&
+           fits;
+  }
+  return fits;
 }
 
 ParserTables::ParserTables()
-    : elements_(kScannerBuckets, MirrorTable::Growth::Grows),
-      uris_(kScannerBuckets, MirrorTable::Growth::Kept),
-      prefixes_(kScannerBuckets, MirrorTable::Growth::Grows),
-      domPool_(kDomPoolBuckets, MirrorTable::Growth::Fixed),
-      sourceTreePool_(kSourceTreeBuckets, MirrorTable::Growth::Fixed, MirrorTable::Owner::Xalan) {}
+    : elements_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner),
+      uris_(kScannerBuckets, MirrorTable::Growth::Kept, MirrorTable::Kind::Scanner),
+      prefixes_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner),
+      domPool_(kDomPoolBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Dom),
+      sourceTreePool_(kSourceTreeBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Xalan) {}
 
-bool ParserTables::IsNew(char kind, std::u16string_view text) {
+uint32_t ParserTables::Seen(char kind, std::u16string_view text, bool& isNew) {
   key_.assign(1, kind);
   key_.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t));
-  return seen_.Insert(key_);
+  isNew = seen_.Insert(key_);
+  return seen_.LastId();
 }
 
-bool ParserTables::PlacePooled(std::u16string_view domName, std::u16string_view name) {
-  const bool inDom = domPool_.Place(domName);
-  return sourceTreePool_.Place(name) && inDom;
+// Both trees pool the string, a document tree as `domName`. The entry is the string's number in both pools.
+bool ParserTables::Pool(std::u16string_view domName, std::u16string_view name, uint32_t& entry) {
+  bool isNew = false;
+  const uint32_t seen = Seen(domName.size() == name.size() ? 'w' : 'p', name, isNew);
+  if (!isNew) {
+    entry = seenEntries_[seen];
+    return domPool_.Use(entry) & sourceTreePool_.Use(entry);
+  }
+  entry = domPool_.size();
+  seenEntries_.resize(seen + 1, kNone);
+  seenEntries_[seen] = entry;
+  return domPool_.Place(domName) & sourceTreePool_.Place(name);
 }
-
-bool ParserTables::PlaceElement(std::u16string_view name) { return elements_.Place(name); }
 
 bool ParserTables::PlaceName(std::u16string_view name) {
-  bool fits = true;
-  if (IsNew('w', name)) fits = PlacePooled(name, name);
+  Pooled& pooled = pooled_.emplace_back();
+  bool fits = Pool(name, name, pooled.entries[0]);
   // With namespaces, both trees pool a qualified name's prefix and local name too. A document tree hashes the prefix
   // with the colon after it.
   const size_t colon = name.find(u':');
   if (colon == 0 || colon == std::u16string_view::npos) return fits;
-  const std::u16string_view prefix = name.substr(0, colon);
+  fits = Pool(name.substr(0, colon + 1), name.substr(0, colon), pooled.entries[1]) && fits;
   const std::u16string_view local = name.substr(colon + 1);
-  if (IsNew('p', prefix)) fits = PlacePooled(name.substr(0, colon + 1), prefix) && fits;
-  if (!local.empty() && IsNew('w', local)) fits = PlacePooled(local, local) && fits;
+  if (!local.empty()) fits = Pool(local, local, pooled.entries[2]) && fits;
   return fits;
 }
 
-bool ParserTables::PlaceNamespace(std::u16string_view uri) { return !IsNew('u', uri) || uris_.Place(uri); }
+bool ParserTables::UseName(uint32_t name) {
+  bool fits = true;
+  for (const uint32_t entry : pooled_[name].entries) {
+    if (entry != kNone) fits = (domPool_.Use(entry) & sourceTreePool_.Use(entry)) && fits;
+  }
+  return fits;
+}
+
+bool ParserTables::PlaceElement(uint32_t name, std::u16string_view characters) {
+  elementNames_.push_back(name);
+  return elements_.Place(characters);
+}
+
+bool ParserTables::UseElement(uint32_t element) { return elements_.Use(element) & UseName(elementNames_[element]); }
+
+bool ParserTables::PlaceNamespace(std::u16string_view uri) {
+  bool isNew = false;
+  const uint32_t seen = Seen('u', uri, isNew);
+  if (!isNew) return uris_.Use(seenEntries_[seen]);
+  seenEntries_.resize(seen + 1, kNone);
+  seenEntries_[seen] = uris_.size();
+  return uris_.Place(uri);
+}
 
 void ParserTables::StartTag() {
-  for (const uint8_t bucket : tagTouched_) tagBuckets_[bucket] = 0;
+  for (const uint8_t bucket : tagTouched_) tagHeads_[bucket] = 0;
   tagTouched_.clear();
-  tagAttributes_ = 0;
+  tagNext_.clear();
   tagNames_.Clear();
-  tagShared_ = 0;
+  tagPrefixes_.Clear();
 }
 
 bool ParserTables::PlaceAttribute(std::u16string_view name) {
@@ -217,37 +254,55 @@ bool ParserTables::PlaceAttribute(std::u16string_view name) {
   constexpr std::u16string_view kDeclaration = u"xmlns:";
   if (name.starts_with(kDeclaration)) {
     const std::u16string_view prefix = name.substr(kDeclaration.size());
-    if (IsNew('x', prefix)) fits = prefixes_.Place(prefix);
+    bool isNew = false;
+    const uint32_t seen = Seen('x', prefix, isNew);
+    if (isNew) {
+      seenEntries_.resize(seen + 1, kNone);
+      seenEntries_[seen] = prefixes_.size();
+      fits = prefixes_.Place(prefix);
+    } else {
+      fits = prefixes_.Use(seenEntries_[seen]);
+    }
   }
-  return CountInTag(ParserHash(name)) && ShareInTag(name) && fits;
+  return CheckInTag(name) & ShareInTag(name) && fits;
 }
 
-bool ParserTables::PlaceInTag(uint64_t hash, std::string_view name) {
-  if (!CountInTag(hash)) return false;
-  if (tagAttributes_ <= kUnsharedAttributes) return true;  // Widens only the names that ShareInTag weighs.
-  widened_.assign(name.begin(), name.end());
-  return ShareInTag(widened_);
+// The scanner keeps each attribute's hash, and compares the new name with those of the same bucket.
+bool ParserTables::CheckInTag(std::u16string_view name) {
+  const auto bucket = static_cast<uint8_t>(ParserHash(name) % kScannerBuckets);
+  const auto added = static_cast<uint16_t>(tagNames_.size());
+  tagNames_.Add(name);
+  uint64_t walked = 0;
+  for (uint16_t earlier = tagHeads_[bucket]; earlier != 0; earlier = tagNext_[earlier - 1]) {
+    walked += kPassingName + Compared(name, tagNames_[earlier - 1U]);
+  }
+  if (tagHeads_[bucket] == 0) tagTouched_.push_back(bucket);
+  tagNext_.push_back(tagHeads_[bucket]);
+  tagHeads_[bucket] = added + 1;
+  return tagChecks_.Charge(
+      walked, WalkAccount::Allowed(name.size(), static_cast<double>(added) / double{kScannerBuckets}, kPerCharacter));
 }
 
-bool ParserTables::CountInTag(uint64_t hash) {
-  const auto bucket = static_cast<uint8_t>(hash % kScannerBuckets);
-  if (tagBuckets_[bucket]++ == 0) tagTouched_.push_back(bucket);
-  const double mean = static_cast<double>(++tagAttributes_) / static_cast<double>(kScannerBuckets);
-  return tagBuckets_[bucket] <= MostInBucket(mean);
-}
-
+// What the new attribute shares with each before it. The first few cannot share enough to count, and are put into the
+// tree only once a tag has more.
 bool ParserTables::ShareInTag(std::u16string_view name) {
-  if (tagAttributes_ <= kUnsharedAttributes) return true;
-  tagShared_ += tagNames_.Add(name, kMostShared);
-  const uint64_t shared = tagAttributes_ - kUnsharedAttributes;
-  return tagShared_ <= kMostSharedInTag * (shared * (shared - 1) / 2) + kSharedInTagAllowance;
+  constexpr size_t kUncounted = 16;
+  const size_t count = tagNames_.size();
+  if (count <= kUncounted) return true;
+  if (count == kUncounted + 1) {
+    for (uint32_t earlier = 0; earlier < kUncounted; ++earlier) tagPrefixes_.Add(tagNames_[earlier]);
+  }
+  const uint64_t shared = tagPrefixes_.Add(name);
+  return tagSearches_.Charge(shared, kSharedPerAttribute + kPerCharacter * name.size());
 }
 
-PooledValues::PooledValues() : pool_(kValueBuckets, MirrorTable::Growth::Fixed, MirrorTable::Owner::Xalan) {}
+PooledValues::PooledValues() : pool_(kValueBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Xalan) {}
 
 bool PooledValues::Place(std::u16string_view value) {
+  if (value.empty()) return true;
   const std::string_view bytes(reinterpret_cast<const char*>(value.data()), value.size() * sizeof(char16_t));
-  return value.empty() || !seen_.Insert(bytes) || pool_.Place(value);
+  if (!seen_.Insert(bytes)) return pool_.Use(seen_.LastId());
+  return pool_.Place(value);
 }
 
 }  // namespace zqxml

@@ -1,6 +1,11 @@
 // Xerces and Xalan keep a document's names in hash tables of their own, under a hash without a key, so a document could
-// choose names that all fall into one bucket and make every later use of them walk the bucket. These tables count
-// where the parsers would put each name, and tell when a bucket holds far more than chance puts there.
+// choose names that fall into a few buckets and make its lookups walk them. These tables follow each lookup as the
+// parser makes it, in the chain order that the parser keeps, and add up what it walks: the names passed before the one
+// found and the characters compared while passing them. A document whose lookups walk far more than chance makes as
+// many lookups walk, beyond an allowance for the length of the names looked up, is refused.
+//
+// They mirror Xerces 3.2 and 3.3 and Xalan 1.12: the tables' sizes, their growth, where a new name goes in a chain and
+// how names are compared. A new version of either library is to be checked against this file again.
 #pragma once
 
 #include <array>
@@ -20,7 +25,22 @@ namespace zqxml {
 inline uint64_t ParserHash(uint64_t hash, char16_t next) { return hash * 38 + (hash >> 24) + next; }
 uint64_t ParserHash(std::u16string_view name);
 
-// A table with a fixed number of buckets, or one that grows to 2n+1 buckets before it passes three quarters full.
+// What lookups have walked, against what they may walk.
+class WalkAccount {
+ public:
+  // What a lookup of a name of `length` characters may walk, in a table whose chains hold `load` names on average, for
+  // a reader that spends `perCharacter` on each character of the name anyway.
+  static uint64_t Allowed(size_t length, double load, uint64_t perCharacter);
+
+  // A lookup that walked `walked`. False once the document's lookups have walked too far.
+  bool Charge(uint64_t walked, uint64_t allowed);
+
+ private:
+  int64_t excess_ = 0;
+};
+
+// One of the parsers' tables: a fixed number of buckets, or one that grows to 2n+1 buckets before it passes three
+// quarters full. Each name placed gets the next number, from 0.
 class MirrorTable {
  public:
   enum class Growth {
@@ -29,54 +49,45 @@ class MirrorTable {
     Kept,   // In a table that an earlier document may have grown: it may have any size from the one that it needs.
   };
 
-  enum class Owner { Xerces, Xalan };  // Whose hash places the names.
+  // Whose table: Xerces's scanner puts a new name at the head of its chain and compares characters; Xerces's DOM puts
+  // it at the end and compares lengths first; Xalan puts it at the end, under its own hash.
+  enum class Kind { Scanner, Dom, Xalan };
 
-  MirrorTable(size_t buckets, Growth growth, Owner owner = Owner::Xerces);
+  MirrorTable(size_t buckets, Growth growth, Kind kind);
 
-  // False once the names cost the parser's lookups far more than chance would make them cost, at a size that its table
-  // may have.
+  // The lookup that finds a new name absent and then adds it. False once lookups walk too far.
   bool Place(std::u16string_view name);
+  // A later lookup of a name placed.
+  bool Use(uint32_t name);
+  uint32_t size() const { return static_cast<uint32_t>(hashes_.size()); }
 
  private:
-  // What a name in a chain shares with the one beside it that it shares more with, which is the most that it shares
-  // with any.
-  struct Member {
-    uint32_t name;
-    uint32_t shared;
+  static constexpr uint32_t kNone = UINT32_MAX;
+  static constexpr uint64_t kStale = UINT64_MAX;  // Not known since the chains were last rebuilt.
+
+  // The table at one size that it may have.
+  struct Layout {
+    size_t buckets = 0;
+    std::vector<uint32_t> heads;
+    std::vector<uint32_t> next;  // For each name.
+    std::vector<uint64_t> cost;  // For each name: what finding it walks.
+    WalkAccount account;
   };
 
-  // A bucket at one size. Once it holds two names they form a chain, in order.
-  struct Bucket {
-    uint32_t count = 0;
-    uint32_t first = 0;  // The only name, and then where the chain begins.
-    uint32_t room = 0;   // How many members the chain has room for where it lies.
-    uint64_t weight = 0;
-  };
-
-  // The table at one of the sizes that it may have. Its chains lie in one store, so that it allocates a few times
-  // however many buckets fill: a chain that outgrows its room moves to the end of the store with twice as much.
-  struct Table {
-    std::vector<Bucket> buckets;
-    std::vector<Member> members;
-    uint32_t fullest = 0;
-    uint64_t walked = 0;    // What finding every name once walks: n(n + 1) / 2 for each bucket of n names.
-    uint64_t heaviest = 0;  // The weight of the heaviest chain.
-    uint64_t chained = 0;   // The names in chains, and what all chains weigh.
-    uint64_t weight = 0;
-  };
-
-  void Count(Table& table, size_t size, uint32_t name);
-  // Adds the name to the bucket's chain, which holds `members` names.
-  void Weigh(Table& table, Bucket& bucket, uint32_t name, uint32_t members);
-  bool Fits(const Table& table, size_t size) const;
+  uint64_t Passing(uint32_t sought, uint32_t passed) const;
+  uint64_t PerCharacter() const;
+  bool Add(Layout& layout, uint32_t name);
+  void Grow(Layout& layout);
+  uint64_t CostOf(Layout& layout, uint32_t name);
+  double Load(const Layout& layout) const { return static_cast<double>(size()) / static_cast<double>(layout.buckets); }
+  void Build();
 
   Growth growth_;
-  uint64_t hashAdded_;  // One for Xalan's hash.
-  std::vector<size_t> sizes_;
-  std::vector<Table> tables_;      // Counted only at the sizes to check, from when a bucket could be too full.
-  std::vector<uint64_t> hashes_;   // For a size that is counted later.
-  PackedStrings<char16_t> names_;  // As far as what they share counts.
-  size_t smallest_ = 0;            // The size that the table has when it was made for the document.
+  Kind kind_;
+  size_t smallest_;
+  std::vector<Layout> layouts_;  // Built once the table holds enough names to walk far.
+  std::vector<uint64_t> hashes_;
+  PackedStrings<char16_t> names_;
 };
 
 // Names as a tree of their characters, which tells in one walk down a new name what it shares with each name before it.
@@ -84,9 +95,8 @@ class SharedPrefixes {
  public:
   void Clear() { nodes_.clear(); }
 
-  // Adds the name, and gives the characters that it shares with each name added before, summed over them, counting
-  // at most `counted` characters of each.
-  uint64_t Add(std::u16string_view name, size_t counted);
+  // Adds the name, and gives the characters that it shares with each name added before, summed over them.
+  uint64_t Add(std::u16string_view name);
 
  private:
   struct Node {
@@ -98,44 +108,58 @@ class SharedPrefixes {
   std::vector<Node> nodes_;  // The first is the root.
 };
 
+// The tables of one document. Its distinct names are numbered from 0 in the order in which PlaceName meets them, and
+// its element names in the order in which PlaceElement meets them.
 class ParserTables {
  public:
   ParserTables();
 
-  // Each takes a name's characters and is false once the name overfills a bucket. A name that is new as an element:
-  bool PlaceElement(std::u16string_view name);
-  // A name of any kind that is new to the document:
+  // Each is false once the lookups that the parser makes for the document's names walk too far.
+  // A name new to the document, of any kind:
   bool PlaceName(std::u16string_view name);
+  // A later use of a name as an attribute, a processing instruction or a namespace:
+  bool UseName(uint32_t name);
+  // A name that is new as an element, and a later start tag of an element:
+  bool PlaceElement(uint32_t name, std::u16string_view characters);
+  bool UseElement(uint32_t element);
   // Every namespace name, and every attribute of a start tag that StartTag begins:
   bool PlaceNamespace(std::u16string_view uri);
   void StartTag();
   bool PlaceAttribute(std::u16string_view name);
-  // The same for an attribute in ASCII that declares no prefix, with its hash.
-  bool PlaceInTag(uint64_t hash, std::string_view name);
 
  private:
-  // Whether the string is new for that use; `kind` keeps uses apart.
-  bool IsNew(char kind, std::u16string_view text);
-  bool PlacePooled(std::u16string_view domName, std::u16string_view name);
+  // Where a name lies in the pools of the trees: the whole name, and for a qualified one its prefix and local name.
+  struct Pooled {
+    std::array<uint32_t, 3> entries{kNone, kNone, kNone};
+  };
+  static constexpr uint32_t kNone = UINT32_MAX;
+
+  // The string's number for that use; `kind` keeps uses apart.
+  uint32_t Seen(char kind, std::u16string_view text, bool& isNew);
+  bool Pool(std::u16string_view domName, std::u16string_view name, uint32_t& entry);
+  bool CheckInTag(std::u16string_view name);
+  bool ShareInTag(std::u16string_view name);
 
   MirrorTable elements_;        // The scanner's element declarations, by qualified name.
   MirrorTable uris_;            // The scanner's namespace names.
   MirrorTable prefixes_;        // The prefixes that namespace declarations bind.
   MirrorTable domPool_;         // Names, prefixes, local names and namespace names of a document tree.
-  MirrorTable sourceTreePool_;  // The same, in the tree that Xalan migrates.
+  MirrorTable sourceTreePool_;  // The same, in the tree that Xalan migrates; always placed with domPool_.
   NameSet seen_;
   std::string key_;
-  // The attributes of the tag being read: where the scanner's check of them puts them, and what those after the first
-  // few share with one another, which the DOM compares as it looks through the tag's attributes for each new one.
-  std::array<uint8_t, 109> tagBuckets_{};
-  std::vector<uint8_t> tagTouched_;
-  size_t tagAttributes_ = 0;
-  SharedPrefixes tagNames_;
-  uint64_t tagShared_ = 0;
-  std::u16string widened_;  // An attribute's ASCII name as characters, kept to spare an allocation for each.
+  std::vector<uint32_t> seenEntries_;   // For each string seen_ holds, its number in its table.
+  std::vector<Pooled> pooled_;          // For each name.
+  std::vector<uint32_t> elementNames_;  // For each element, its name.
 
-  bool CountInTag(uint64_t hash);
-  bool ShareInTag(std::u16string_view name);
+  // The attributes of the tag being read. The scanner compares a new one with those before it whose hash falls into
+  // the same of 109 buckets; a tree with namespaces compares it with all before it.
+  std::array<uint16_t, 109> tagHeads_{};  // One more than the latest attribute in each bucket, or 0.
+  std::vector<uint8_t> tagTouched_;
+  std::vector<uint16_t> tagNext_;  // For each attribute, one more than the one before it in its bucket, or 0.
+  PackedStrings<char16_t> tagNames_;
+  SharedPrefixes tagPrefixes_;
+  WalkAccount tagChecks_;
+  WalkAccount tagSearches_;
 };
 
 // Xalan pools every attribute value and text of the tree that it migrates, in 997 buckets that never grow.
@@ -143,7 +167,7 @@ class PooledValues {
  public:
   PooledValues();
 
-  // False once the value overfills a bucket.
+  // False once the lookups of values walk too far.
   bool Place(std::u16string_view value);
 
  private:

@@ -414,17 +414,14 @@ bool ShapeCounter::RecordOther(std::string_view name, NameKind kind) {
   if (isNew && names_.size() > kMaxDistinctNames) {
     return Stop("more than " + std::to_string(kMaxDistinctNames) + " distinct names");
   }
-  if (kind == NameKind::Attribute && !isNew && form_.width == 1 && !name.starts_with("xmlns:")) {
-    // Most attributes: their ASCII bytes are their characters, and the tag's check is all that is left to do.
-    uint64_t hash = 0;
-    uint8_t bits = 0;
-    for (const char c : name) {
-      hash = ParserHash(hash, static_cast<uint8_t>(c));
-      bits |= static_cast<uint8_t>(c);
-    }
-    if (bits < 0x80) return tables_.PlaceInTag(hash, name) || Crowded(name, kind);
-  }
-  return Place(Characters(name), kind, isNew) || Crowded(name, kind);
+  const uint32_t id = names_.LastId();
+  const std::u16string_view characters = Characters(name);
+  // Where the parsers' tables look the name up: as a name of the document, and as what it is here.
+  bool fits = isNew ? tables_.PlaceName(characters) : tables_.UseName(id);
+  if (kind == NameKind::Element) fits = tables_.PlaceElement(id, characters) && fits;
+  if (kind == NameKind::Attribute) fits = tables_.PlaceAttribute(characters) && fits;
+  if (kind == NameKind::Namespace) fits = tables_.PlaceNamespace(characters) && fits;
+  return fits || Crowded(name, kind);
 }
 
 bool ShapeCounter::Crowded(std::string_view name, NameKind kind) {
@@ -432,16 +429,6 @@ bool ShapeCounter::Crowded(std::string_view name, NameKind kind) {
   const std::string_view named = kind == NameKind::Attribute || kind == NameKind::Namespace ? element_ : name;
   return Stop("names that share one bucket of the parser's tables, at " + std::string(where) + " \"" +
               ToLocalLossy(Characters(named)) + "\"");
-}
-
-// Places a name where the parsers' tables would: as a new element, as an attribute of this tag, as a namespace, and
-// as a name new to the document.
-bool ShapeCounter::Place(std::u16string_view name, NameKind kind, bool isNew) {
-  bool fits = true;
-  if (kind == NameKind::Element) fits = tables_.PlaceElement(name);
-  if (kind == NameKind::Attribute) fits = tables_.PlaceAttribute(name);
-  if (kind == NameKind::Namespace) fits = tables_.PlaceNamespace(name);
-  return fits && (!isNew || tables_.PlaceName(name));
 }
 
 // A name's characters, as the parser's transcoder gives them.

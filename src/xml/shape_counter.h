@@ -98,10 +98,12 @@ class ShapeCounter {
   bool Record(NameKind kind) { return Record(name_, kind); }
   // Most names are elements that have been seen before: one lookup, inlined, finds them.
   bool Record(std::string_view name, NameKind kind) {
-    return (kind == NameKind::Element && !name.empty() && !elementNames_.Insert(name)) || RecordOther(name, kind);
+    if (kind == NameKind::Element && !name.empty() && !elementNames_.Insert(name)) {
+      return tables_.UseElement(elementNames_.LastId()) || Crowded(name, kind);
+    }
+    return RecordOther(name, kind);
   }
   bool RecordOther(std::string_view name, NameKind kind);
-  bool Place(std::u16string_view name, NameKind kind, bool isNew);
   bool Crowded(std::string_view name, NameKind kind);
   std::u16string_view Characters(std::string_view name);
   bool Stop(std::string what);

@@ -7,7 +7,9 @@
 
 #include <gmock/gmock.h>
 #include <xalanc/Include/STLHelper.hpp>
+#include <xalanc/Include/XalanVersion.hpp>
 #include <xercesc/util/XMLString.hpp>
+#include <xercesc/util/XercesVersion.hpp>
 
 #include "support/checked_calls.h"
 #include "support/definitions.h"
@@ -32,6 +34,15 @@ TEST(ParserTables, HashAsXercesAndXalanDo) {
     }
     EXPECT_EQ(ParserHash(name) + 1, xalanc::hash_non_terminated_array<XMLCh>()(name.data(), name.size()));
   }
+}
+
+// The tables follow what these versions do: their sizes, growth, chain order and comparisons.
+TEST(ParserTables, MirrorTheVersionsWhoseTablesWereChecked) {
+  const int xerces = XERCES_VERSION_MAJOR * 100 + XERCES_VERSION_MINOR;
+  EXPECT_TRUE(xerces == 302 || xerces == 303)
+      << "Xerces " << XERCES_FULLVERSIONDOT << ": check src/xml/parser_tables.cpp against its tables";
+  EXPECT_TRUE(XALAN_VERSION_MAJOR == 1 && XALAN_VERSION_MINOR == 12)
+      << "Xalan " << XALAN_FULLVERSIONDOT << ": check src/xml/parser_tables.cpp against its tables";
 }
 
 // Names of one hash: two characters (a, b) hash as (a + 1, b - 38) do, so each pair of blocks may stand for the other.
@@ -93,19 +104,11 @@ std::string Document(const Reader& reader, std::u16string_view head, std::u16str
   return Encoded(std::u16string(head).append(reader.before).append(body).append(reader.after), encoding);
 }
 
-// The first of the names that the tables refuse, placed each in turn.
-size_t FirstRefused(const std::vector<std::u16string>& names, bool inOneTag) {
-  ParserTables tables;
-  tables.StartTag();
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (!(inOneTag ? tables.PlaceAttribute(names[i]) : true) || !tables.PlaceName(names[i])) return i;
-  }
-  return names.size();
-}
-
-// Processing instructions before the document element, or attributes of one tag, each on a line of its own. The names
-// are in characters that the encodings have in common; in windows-1252, characters that only it has at those bytes.
-TEST(ParserTables, RefuseNamesOfOneHashInEveryReaderAndEncoding) {
+// Processing instructions before the document element, or attributes of tags, each on a line of its own, of names of
+// one hash: each used once, and tags of them, are read, and the name at the far end of their chain used often is not.
+// The names are in characters that the encodings have in common; in windows-1252, characters that only it has at those
+// bytes.
+TEST(ParserTables, RefuseNamesOfOneHashUsedOftenInEveryReaderAndEncoding) {
   const struct {
     const char* encoding;
     const char* version;
@@ -117,32 +120,37 @@ TEST(ParserTables, RefuseNamesOfOneHashInEveryReaderAndEncoding) {
       {"ISO-8859-15", "1.0", u"aé", u"bÃ"}, {"UTF-8", "1.1", u"aŸ", u"bŒ"},      {"UTF-8", "1.0", u"aŸ", u"bŒ"},
   };
   for (const auto& row : encodings) {
-    std::vector<std::u16string> names;
     std::u16string targets;
-    std::u16string attributes;
-    for (size_t i = 0; i < 40; ++i) {
-      names.push_back(SameHash(i, row.one, row.other));
-      targets += u"<?" + names.back() + u"?>\n";
-      attributes += u"\n " + names.back() + u"='1'";
+    std::u16string tag = u"<a";
+    for (size_t i = 0; i < 256; ++i) {
+      targets += u"<?" + SameHash(i, row.one, row.other) + u"?>\n";
+      tag += u"\n " + SameHash(i, row.one, row.other) + u"='1'";
     }
-    const size_t target = FirstRefused(names, false);
-    const size_t attribute = FirstRefused(names, true);
-    ASSERT_LT(target, names.size());
+    tag += u"/>";
+    std::u16string farEnd;  // The pools put a new name at the end of its chain.
+    for (size_t i = 0; i < 2000; ++i) farEnd += u"<?" + SameHash(255, row.one, row.other) + u"?>\n";
     const std::u16string head =
         u"<?xml version='" + ToUtf16(row.version) + u"' encoding='" + ToUtf16(row.encoding) + u"'?>\n";
-    const std::pair<std::u16string, std::string> shapes[] = {
-        {targets + u"<a/>",
-         "processing instruction \"" + ToLocal(names[target]) + "\", line: " + std::to_string(2 + target)},
-        {u"<a" + attributes + u"/>", "element \"a\", line: " + std::to_string(3 + attribute)},
+    const std::tuple<std::u16string, uint32_t, std::string> shapes[] = {
+        {targets + u"<a/>", 0, ""},
+        {targets + farEnd + u"<a/>", ZQ_MSG_XML_FAILURE,
+         "processing instruction \"" + ToLocal(SameHash(255, row.one, row.other)) + "\", line: "},
+        {tag, 0, ""},
+        {tag + tag + tag, 0, ""},  // Costs the scanner's check of a tag about twice what random names cost it.
     };
-    for (const auto& [body, refusal] : shapes) {
+    for (const auto& [body, status, refusal] : shapes) {
       for (const Reader& reader : kReaders) {
         const std::string where =
             std::string(row.encoding) + " " + row.version + " reader " + std::to_string(&reader - kReaders);
         const std::string document = Document(reader, head, body, row.encoding);
         if (!CanRead(reader, document)) continue;
         std::string what;
-        EXPECT_EQ(Read(reader, document, what), ZQ_MSG_XML_FAILURE) << where;
+        const uint32_t read = Read(reader, document, what);
+        if (status == 0) {
+          EXPECT_THAT(what, testing::Not(testing::HasSubstr(kCrowded))) << where;
+          continue;
+        }
+        EXPECT_EQ(read, status) << where;
         EXPECT_THAT(what, testing::HasSubstr(kCrowded + refusal)) << where;
       }
     }
@@ -155,71 +163,53 @@ std::u16string Elements(const std::vector<std::u16string>& names, size_t uses) {
   return text;
 }
 
-// Names that crowd only the table of elements, at the size that it has grown to after the numbered names: each crowd
-// looks for the first name that the table refuses, which every reader must refuse too. Lookups walk too far when many
-// names that share nothing fill one bucket, when fewer share a long prefix, or when every name is used alike and the
-// average lookup walks too far; and numbered names that end in the same two characters gather in few buckets of the
-// largest table.
-TEST(ParserTables, RefuseElementsThatCrowdTheTableInEveryReader) {
-  const auto numbered = [](std::u16string_view format, size_t count) {
-    std::vector<std::u16string> names;
-    for (size_t i = 0; i < count; ++i) {
-      std::u16string name(format);
-      name.replace(name.find(u'#'), 1, ToUtf16(std::to_string(i)));
-      names.push_back(std::move(name));
-    }
-    return names;
-  };
+// Names that crowd one bucket of the table of elements at the size that it has grown to after the numbered names, each
+// used once and then the first of them, which the table keeps at the far end of its chain, used often: many names
+// that share nothing, fewer that share a long prefix, and, beside them, random names of their lengths used alike.
+TEST(ParserTables, RefuseFarEndUsesOfACrowdedChainInEveryReader) {
+  std::vector<std::u16string> numbered;
+  for (size_t i = 0; i < 400; ++i) numbered.push_back(u"n" + ToUtf16(std::to_string(i)));
   std::mt19937 random(5);
-  const auto crowd = [&](std::u16string_view prefix, size_t buckets, size_t count) {
-    std::vector<std::u16string> names;
-    while (names.size() < count) {
+  const auto names = [&](std::u16string_view prefix, size_t buckets, size_t count) {
+    std::vector<std::u16string> found;
+    while (found.size() < count) {
       std::u16string name(prefix);
       for (int k = 0; k < 8; ++k) name += static_cast<char16_t>(u'a' + random() % 26);
-      if (ParserHash(name) % buckets == 0) names.push_back(name);
+      if (buckets == 0 || ParserHash(name) % buckets == 0) found.push_back(name);
     }
-    return names;
+    return found;
   };
   const std::u16string shared(70, u's');
   const struct {
-    std::vector<std::u16string> first;
-    std::vector<std::u16string> crowd;
+    std::vector<std::u16string> names;
+    bool refused;
   } shapes[] = {
-      {numbered(u"n#", 400), crowd(u"c", 879, 200)},  // The table's size from 330 to 659 names.
-      {numbered(u"n#", 400), crowd(shared, 879, 60)},
-      {{}, crowd(u"c", 109, 80)},
-      {{}, numbered(u"f#z9", 9990)},
+      {names(u"c", 879, 200), true},  // The table's size from 330 to 659 names.
+      {names(shared, 879, 60), true},
+      {names(u"c", 0, 200), false},
+      {names(shared, 0, 60), false},
   };
   for (const auto& shape : shapes) {
-    std::vector<std::u16string> names = shape.first;
-    names.insert(names.end(), shape.crowd.begin(), shape.crowd.end());
+    std::vector<std::u16string> all = numbered;
+    all.insert(all.end(), shape.names.begin(), shape.names.end());
+    const std::u16string body = Elements(all, all.size()) + Elements({shape.names.front()}, 3000);
     for (const Reader& reader : kReaders) {
-      // The reader's own elements come first, and count where every name is used alike.
-      ParserTables tables;
-      for (size_t at = 0; (at = reader.before.find(u'<', at)) != std::u16string_view::npos;) {
-        const size_t end = reader.before.find_first_of(u" >", ++at);
-        const std::u16string_view element = reader.before.substr(at, end - at);
-        ASSERT_TRUE(tables.PlaceElement(element) && tables.PlaceName(element));
-      }
-      for (const auto& name : shape.first) ASSERT_TRUE(tables.PlaceElement(name) && tables.PlaceName(name));
-      size_t refused = 0;
-      while (refused < shape.crowd.size() && tables.PlaceElement(shape.crowd[refused]) &&
-             tables.PlaceName(shape.crowd[refused])) {
-        ++refused;
-      }
-      ASSERT_LT(refused, shape.crowd.size()) << ToLocal(shape.crowd.front());
       std::string what;
-      EXPECT_EQ(Read(reader, Document(reader, u"", Elements(names, names.size() * 2), "UTF-8"), what),
-                ZQ_MSG_XML_FAILURE)
-          << &reader - kReaders;
-      EXPECT_THAT(what, testing::HasSubstr(kCrowded + "element \"" + ToLocal(shape.crowd[refused]) + "\", line: 1"))
+      const uint32_t status = Read(reader, Document(reader, u"", body, "UTF-8"), what);
+      if (!shape.refused) {
+        EXPECT_THAT(what, testing::Not(testing::HasSubstr(kCrowded))) << &reader - kReaders;
+        continue;
+      }
+      EXPECT_EQ(status, ZQ_MSG_XML_FAILURE) << &reader - kReaders;
+      EXPECT_THAT(what, testing::HasSubstr(kCrowded + "element \"" + ToLocal(shape.names.front()) + "\", line: 1"))
           << &reader - kReaders;
     }
   }
 }
 
-// Attributes that crowd one tag, each met alone first: names that share a bucket only in the scanner's check of the
-// tag's attributes, or many names that share a long prefix, which the DOM compares as it looks through the tag.
+// Attributes that crowd tags, each met alone first. Names that share a bucket of the scanner's check of a tag's
+// attributes cost it about twice what random names cost, and are read; names that share a long prefix, which a tree
+// with namespaces compares as it looks through the tag for each new one, are not.
 TEST(ParserTables, RefuseAttributesThatCrowdATag) {
   std::mt19937 random(9);
   const auto letters = [&random](std::u16string name) {
@@ -227,30 +217,38 @@ TEST(ParserTables, RefuseAttributesThatCrowdATag) {
     return name;
   };
   std::vector<std::u16string> oneBucket;
-  while (oneBucket.size() < 40) {
+  while (oneBucket.size() < 256) {
     std::u16string name = letters(u"c");
     if (ParserHash(name) % 109 == 0) oneBucket.push_back(name);
   }
   std::vector<std::u16string> sharing;
-  while (sharing.size() < 256) sharing.push_back(letters(std::u16string(100, u's')));
-  for (const auto& names : {oneBucket, sharing}) {
+  while (sharing.size() < 256) sharing.push_back(letters(std::u16string(1000, u's')));
+  for (const auto& [names, refused] : {std::pair{oneBucket, false}, std::pair{sharing, true}}) {
     std::u16string alone;
-    std::u16string together = u"<e";
+    std::u16string tag = u"<e";
     for (const std::u16string& name : names) {
       alone += u"<e " + name + u"='1'/>";
-      together += u" " + name + u"='1'";
+      tag += u" " + name + u"='1'";
     }
+    tag += u"/>";
+    std::u16string together;
+    for (int k = 0; k < 8; ++k) together += tag;
     for (const Reader& reader : kReaders) {
       std::string what;
-      EXPECT_EQ(Read(reader, Document(reader, u"", alone + together + u"/>", "UTF-8"), what), ZQ_MSG_XML_FAILURE)
-          << &reader - kReaders;
+      const uint32_t status = Read(reader, Document(reader, u"", alone + together, "UTF-8"), what);
+      if (!refused) {
+        EXPECT_THAT(what, testing::Not(testing::HasSubstr(kCrowded))) << &reader - kReaders;
+        continue;
+      }
+      EXPECT_EQ(status, ZQ_MSG_XML_FAILURE) << &reader - kReaders;
       EXPECT_THAT(what, testing::HasSubstr(kCrowded + "element \"e\", line: 1")) << &reader - kReaders;
     }
   }
 }
 
 // Attribute names of one bucket of the DOM's pool that share a long prefix, a few to a tag, after enough others that
-// the pool's buckets hold many names each: fewer of them than chance puts into a bucket cost its lookups too much.
+// the pool's buckets hold many names each: fewer of them than chance puts into a bucket, but the last of them, at the
+// far end of the chain, used often.
 TEST(ParserTables, RefuseNamesThatShareALongPrefixInAPool) {
   std::u16string body;
   for (size_t i = 0; i < 5000; ++i)
@@ -258,13 +256,15 @@ TEST(ParserTables, RefuseNamesThatShareALongPrefixInAPool) {
             (i % 16 == 15 ? u"/>" : u"");
   body += u"/>";
   std::mt19937 random(3);
-  for (size_t found = 0; found < 30;) {
-    std::u16string name(200, u's');
+  std::u16string name;
+  for (size_t found = 0; found < 104;) {
+    name.assign(200, u's');
     for (int k = 0; k < 8; ++k) name += static_cast<char16_t>(u'a' + random() % 26);
     if (ParserHash(name) % 257 != 0) continue;
     body += std::u16string(found % 8 == 0 ? u"<e" : u"") + u" " + name + u"='1'" + (found % 8 == 7 ? u"/>" : u"");
     ++found;
   }
+  for (size_t use = 0; use < 2000; ++use) body += u"<e " + name + u"='1'/>";
   for (const Reader& reader : kReaders) {
     std::string what;
     EXPECT_EQ(Read(reader, Document(reader, u"", body, "UTF-8"), what), ZQ_MSG_XML_FAILURE) << &reader - kReaders;
@@ -278,9 +278,15 @@ TEST(ParserTables, RefuseValuesOfOneHashInMigration) {
   std::u16string values;
   std::u16string texts;
   std::u16string numbered;
-  for (size_t i = 0; i < 200; ++i) {
+  for (size_t i = 0; i < 400; ++i) {
     values += u"<v\n a='" + SameHash(i) + u"'/>";
     texts += u"<t>" + SameHash(i) + u"</t>\n";
+    if (i == 399) {  // The pool puts a new value at the end of its chain.
+      for (size_t use = 0; use < 2000; ++use) {
+        values += u"<v\n a='" + SameHash(i) + u"'/>";
+        texts += u"<t>" + SameHash(i) + u"</t>\n";
+      }
+    }
     numbered += u"<v a='" + ToUtf16(std::to_string(i)) + u"'>" + ToUtf16(std::to_string(i)) + u"</v>";
   }
   const std::pair<std::u16string, std::string> refused[] = {{values, "element \"v\", line: "},
@@ -294,15 +300,20 @@ TEST(ParserTables, RefuseValuesOfOneHashInMigration) {
   EXPECT_EQ(Read(migrated, Document(migrated, u"", numbered, "UTF-8"), what), 0U) << what;
 }
 
-// Names as real documents number them, and random ones, up to the limit of distinct names: as elements, as attributes
-// in tags of 256, and with a prefix. Each reader reads the whole document before it finds what it refuses, if anything.
+// Names as real documents number them, and random ones, up to the limit of distinct names, each used once: as
+// elements, as attributes in tags of 256, and with a prefix. Each reader reads each document through, as it reads a
+// document of the same shape with two of its names.
 TEST(ParserTables, ReadNumberedAndRandomNames) {
-  const auto numbered = [](const char* format, size_t from) {
+  const auto numbered = [](const std::string& before, const std::string& after, size_t from) {
     std::vector<std::u16string> names;
-    for (size_t i = from; names.size() < 9980; ++i) {
-      char name[32];
-      std::snprintf(name, sizeof name, format, i);
-      names.push_back(ToUtf16(name));
+    for (size_t i = from; names.size() < 9980; ++i) names.push_back(ToUtf16(before + std::to_string(i) + after));
+    return names;
+  };
+  // Numbered names that alternate among a few endings: col1_a col1_b col2_a ...
+  const auto alternating = [](const std::string& before, std::string_view endings) {
+    std::vector<std::u16string> names;
+    for (size_t i = 0; names.size() < 9980; ++i) {
+      names.push_back(ToUtf16(before + std::to_string(1 + i / endings.size()) + "_" + endings[i % endings.size()]));
     }
     return names;
   };
@@ -314,30 +325,56 @@ TEST(ParserTables, ReadNumberedAndRandomNames) {
     for (size_t length = 1 + random() % 40; name.size() < length;) name += static_cast<char16_t>(u'a' + random() % 26);
     if (taken.insert(name).second) randomNames.push_back(name);
   }
-  // Names that end alike after the number gather in few buckets of the largest table of elements, and cost its
-  // lookups more than chance would make them cost, but not too much.
-  const std::vector<std::u16string> families[] = {numbered("field%zu", 1),
-                                                  numbered("item_%04zu", 1),
-                                                  numbered("n%zu", 0),
-                                                  numbered("Field_%zu_value", 0),
-                                                  numbered("ns:f%zu", 0),
-                                                  numbered("x%zuy", 1),
-                                                  numbered("item_%05zu_", 0),
-                                                  numbered("customer_attr_%zuQ", 1),
-                                                  numbered("f%zu_id", 1000),
-                                                  numbered("col%zu_id_", 1),
-                                                  randomNames};
-  for (const auto& names : families) {
-    std::u16string attributes;
-    for (size_t i = 0; i < names.size(); ++i) {
-      attributes += (i % 256 == 0 ? u"<e " : u" ") + names[i] + u"='1'" + (i % 256 == 255 ? u"/>" : u"");
-    }
-    for (const std::u16string& body : {Elements(names, names.size()), attributes + u"/>"}) {
+  std::vector<std::u16string> sharing1000;
+  while (sharing1000.size() < 9980) {
+    std::u16string name(1000, u's');
+    for (int k = 0; k < 15; ++k) name += static_cast<char16_t>(u'a' + random() % 26);
+    sharing1000.push_back(std::move(name));
+  }
+  const struct {
+    std::vector<std::u16string> names;
+    bool asAttributes;
+  } families[] = {
+      {numbered("field", "", 1), true},
+      {numbered("item_", "", 1000), true},
+      {numbered("n", "", 0), true},
+      {numbered("Field_", "_value", 0), true},
+      {numbered("ns:f", "", 0), true},
+      {numbered("x", "y", 1), true},
+      {numbered("item_0", "_", 1000), true},
+      {numbered("customer_attr_", "Q", 1), true},
+      {numbered("f", "_id", 1000), true},
+      {numbered("col", "_id_", 1), true},
+      {numbered("com_example_service_request_parameter_", "", 1), true},
+      {alternating("col", "ab"), true},
+      {alternating("field", "ef"), true},
+      {alternating("q", "abc"), true},
+      {alternating("opt", "xyz"), true},
+      {sharing1000, false},
+      {randomNames, true},
+  };
+  for (const auto& family : families) {
+    const std::vector<std::u16string> two(family.names.begin(), family.names.begin() + 2);
+    const auto attributes = [](const std::vector<std::u16string>& names) {
+      std::u16string text;
+      for (size_t i = 0; i < names.size(); ++i) {
+        text += (i % 256 == 0 ? u"<e " : u" ") + names[i] + u"='1'" + (i % 256 == 255 ? u"/>" : u"");
+      }
+      return text + (names.size() % 256 == 0 ? u"" : u"/>");
+    };
+    std::vector<std::pair<std::u16string, std::u16string>> bodies = {
+        {Elements(family.names, family.names.size()), Elements(two, 2)}};
+    if (family.asAttributes) bodies.emplace_back(attributes(family.names), attributes(two));
+    for (const auto& [body, twin] : bodies) {
       for (const Reader& reader : kReaders) {
+        const auto declared = [&reader](const std::u16string& text) {
+          return Document(reader, u"", u"<ns:w xmlns:ns='urn:n'>" + text + u"</ns:w>", "UTF-8");
+        };
         std::string what;
-        const std::u16string declared = u"<ns:w xmlns:ns='urn:n'>" + body + u"</ns:w>";
-        Read(reader, Document(reader, u"", declared, "UTF-8"), what);
-        EXPECT_THAT(what, testing::Not(testing::HasSubstr(kCrowded))) << ToLocal(names.front());
+        std::string twinWhat;
+        const std::string where = ToLocal(family.names.front()) + " reader " + std::to_string(&reader - kReaders);
+        EXPECT_EQ(Read(reader, declared(body), what), Read(reader, declared(twin), twinWhat)) << where << ": " << what;
+        EXPECT_THAT(what, testing::Not(testing::HasSubstr(kCrowded))) << where;
       }
     }
   }
