@@ -4,9 +4,14 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
+#include <cstdint>
 #include <ctime>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "util/exception.h"
@@ -21,9 +26,30 @@ auto RetryInterrupted(SystemCall call) {
   return result;
 }
 
+// The signals pending for this thread alone, not for the whole process, or none where that cannot be read.
+std::optional<uint64_t> ThreadPendingSignals() noexcept {
+  const int descriptor = RetryInterrupted([] { return open("/proc/thread-self/status", O_RDONLY | O_CLOEXEC); });
+  if (descriptor < 0) return std::nullopt;
+  std::array<char, 8192> status{};
+  const ssize_t count = RetryInterrupted([&] { return read(descriptor, status.data(), status.size()); });
+  close(descriptor);
+  constexpr std::string_view kField = "\nSigPnd:\t";
+  const std::string_view text(status.data(), count > 0 ? static_cast<size_t>(count) : 0);
+  const size_t at = text.find(kField);
+  if (at == std::string_view::npos) return std::nullopt;
+  uint64_t signals = 0;
+  const char* const start = text.data() + at + kField.size();
+  if (std::from_chars(start, text.data() + text.size(), signals, 16).ec != std::errc()) return std::nullopt;
+  return signals;
+}
+
+bool IsIn(uint64_t signals, int signal) { return ((signals >> (signal - 1)) & 1U) != 0; }
+
 // A write to a pipe or socket whose reader has gone raises SIGPIPE, and one past the host's limit on the size of files
 // raises SIGXFSZ: either ends a host that does not ignore it. Both stay blocked on this thread while writing, and one
-// that a write raised is taken back before the mask is restored; one that was pending already is the host's.
+// that a write raised is taken back before the mask is restored; one that was pending already is the host's. A write
+// raises it for its thread, so one pending for the whole process does not stop it: the one taken back is then the
+// thread's, which the kernel gives first.
 class WriteSignalsHeld {
  public:
   WriteSignalsHeld() noexcept {
@@ -35,8 +61,13 @@ class WriteSignalsHeld {
     sigemptyset(&pending);
     sigpending(&pending);
     sigemptyset(&raisable_);
+    std::optional<uint64_t> threadPending;
     for (const int signal : {SIGPIPE, SIGXFSZ}) {
-      if (sigismember(&pending, signal) != 1) sigaddset(&raisable_, signal);
+      if (sigismember(&pending, signal) == 1) {
+        if (!threadPending) threadPending = ThreadPendingSignals();
+        if (!threadPending || IsIn(*threadPending, signal)) continue;
+      }
+      sigaddset(&raisable_, signal);
     }
   }
 

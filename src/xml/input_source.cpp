@@ -117,12 +117,16 @@ class PipeHold {
   bool lackedMemory_ = false;
 };
 
-// A file that its parse reads, and that may be read again from its start: a file that can seek is read again, and
-// what a pipe, FIFO or device gave is kept until it is known not to be needed again.
+// A file that its parse reads. One that may be read again from its start is read again where it can seek, and what a
+// pipe, FIFO or device gave is kept until it is known not to be needed again.
 class FileStream final : public xercesc::BinInputStream {
  public:
-  explicit FileStream(const char* path)
-      : file_(path, O_RDONLY), rereadFrom_(RereadableStart(file_)), isHolding_(rereadFrom_ < 0) {}
+  enum class Reading { Once, MaybeAgain };
+
+  FileStream(const char* path, Reading reading)
+      : file_(path, O_RDONLY),
+        rereadFrom_(RereadableStart(file_)),
+        isHolding_(reading == Reading::MaybeAgain && rereadFrom_ < 0) {}
 
   bool IsOpen() const { return file_.IsOpen(); }
   XMLFilePos curPos() const override { return position_; }
@@ -221,7 +225,7 @@ class FileSource final : public xercesc::InputSource {
       : InputSource(WithoutCredentials(name).c_str()), path_(std::move(path)) {}
 
   xercesc::BinInputStream* makeStream() const override {
-    auto stream = std::make_unique<FileStream>(path_.c_str());
+    auto stream = std::make_unique<FileStream>(path_.c_str(), FileStream::Reading::Once);
     return stream->IsOpen() ? stream.release() : nullptr;
   }
 
@@ -280,7 +284,7 @@ std::unique_ptr<xercesc::InputSource> MakeInputSource(const ZQXMLInputDoc* docum
 
 InputDocument::InputDocument(const ZQXMLInputDoc* document) : document_(Checked(document)) {
   if (document_.docType != ZQ_DOC_FILE) return;
-  file_ = std::make_unique<FileStream>(document_.fileName);
+  file_ = std::make_unique<FileStream>(document_.fileName, FileStream::Reading::MaybeAgain);
   if (!file_->IsOpen()) throw CannotOpen(document_.fileName);
 }
 

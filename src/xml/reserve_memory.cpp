@@ -15,7 +15,31 @@ namespace {
 
 constexpr size_t kAlignment = alignof(std::max_align_t);
 
+constinit thread_local SpareBlocks* spares = nullptr;
+
 }  // namespace
+
+SpareBlocks::SpareBlocks() : outer_(spares) {
+  for (void*& block : blocks_) {
+    block = std::malloc(kSize);
+    if (block == nullptr) {
+      for (void* const made : blocks_) std::free(made);
+      throw std::bad_alloc();
+    }
+  }
+  spares = this;
+}
+
+SpareBlocks::~SpareBlocks() {
+  if (spares == this) spares = outer_;
+  for (size_t i = lent_; i < kCount; ++i) std::free(blocks_[i]);
+}
+
+void* SpareBlocks::Lend(size_t size) noexcept {
+  SpareBlocks* const lender = spares;
+  if (lender == nullptr || size > kSize || lender->lent_ == kCount) return nullptr;
+  return lender->blocks_[lender->lent_++];
+}
 
 // A block is the chunk's when it lies inside the chunk's data, so blocks of the heap carry nothing extra and a block
 // that another allocator made is still given back to the heap.
@@ -102,6 +126,7 @@ void ReserveMemoryManager::Refuse() const {
 
 void* ReserveMemoryManager::allocate(XMLSize_t size) {
   if (void* const block = std::malloc(size)) return block;
+  if (void* const spare = SpareBlocks::Lend(size)) return spare;
   if (!lending_) Refuse();
   ranShort_ = true;
   return Lend(size);

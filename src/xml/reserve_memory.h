@@ -68,4 +68,30 @@ class ReserveMemoryManager final : public xercesc::MemoryManager {
   bool lendingAll_ = false;
 };
 
+// A few blocks put aside, while one lives, for a stretch of a parse where Xerces leaks what it has made if one of its
+// allocations fails: from the making of a document's reader until the reader is on the scanner's stack. Where the heap
+// fails, the process's manager serves this thread from them, and the parse reports the lack afterwards. They are blocks
+// of the heap, so they go back to it as any other.
+class SpareBlocks {
+ public:
+  // Throws std::bad_alloc.
+  SpareBlocks();
+  SpareBlocks(const SpareBlocks&) = delete;
+  SpareBlocks& operator=(const SpareBlocks&) = delete;
+  ~SpareBlocks();
+
+  bool WereLent() const { return lent_ > 0; }
+
+  // A spare of this thread's latest SpareBlocks, or null.
+  static void* Lend(size_t size) noexcept;
+
+ private:
+  static constexpr size_t kCount = 8;
+  static constexpr size_t kSize = 1024;  // Ample for a stack, a transcoder or a name.
+
+  void* blocks_[kCount] = {};  // NOLINT(*-avoid-c-arrays): filled by malloc, given away one by one
+  size_t lent_ = 0;
+  SpareBlocks* outer_;
+};
+
 }  // namespace zqxml

@@ -226,7 +226,34 @@ class DecodedStream final : public GuardedStream {
   std::vector<unsigned char> sizes_;
 };
 
+// What the parser owns of a stream that its source keeps. Deleting it closes nothing, and forgetting it leaks no more
+// than itself; its first read is the one that the parser makes its reader with.
+class StandIn final : public xercesc::BinInputStream {
+ public:
+  StandIn(xercesc::BinInputStream& stream, const GuardedSource& source) : stream_(stream), source_(source) {}
+
+  XMLFilePos curPos() const override { return stream_.curPos(); }
+  const XMLCh* getContentType() const override { return stream_.getContentType(); }
+  const XMLCh* getEncoding() const override { return stream_.getEncoding(); }
+  XMLSize_t readBytes(XMLByte* buffer, XMLSize_t capacity) override {
+    if (reads_++ == 1) source_.EndSetUp();
+    return stream_.readBytes(buffer, capacity);
+  }
+
+ private:
+  xercesc::BinInputStream& stream_;
+  const GuardedSource& source_;
+  int reads_ = 0;
+};
+
 }  // namespace
+
+GuardedSource::~GuardedSource() = default;
+
+void GuardedSource::EndSetUp() const {
+  if (spares_ && spares_->WereLent()) verdict_.outOfMemory = true;
+  spares_.reset();
+}
 
 GuardedSource::GuardedSource(const xercesc::InputSource& source) : source_(source) {
   setSystemId(source.getSystemId());
@@ -235,6 +262,16 @@ GuardedSource::GuardedSource(const xercesc::InputSource& source) : source_(sourc
 }
 
 xercesc::BinInputStream* GuardedSource::makeStream() const {
+  std::unique_ptr<xercesc::BinInputStream> guarded = Guarded();
+  if (!guarded) return nullptr;
+  streams_.reserve(streams_.size() + 1);
+  auto standIn = std::make_unique<StandIn>(*guarded, *this);
+  streams_.push_back(std::move(guarded));
+  spares_ = std::make_unique<SpareBlocks>();
+  return standIn.release();
+}
+
+std::unique_ptr<xercesc::BinInputStream> GuardedSource::Guarded() const {
   std::unique_ptr<xercesc::BinInputStream> stream(source_.makeStream());
   if (!stream) return nullptr;
   verdict_ = {};
@@ -248,20 +285,22 @@ xercesc::BinInputStream* GuardedSource::makeStream() const {
   });
   verdict_.mayBeXml11 = reading->form.lineEndsBeyondAscii;
   if (reading->path == DocumentReading::Path::Bytes) {
-    return new CountedStream(std::move(bytes), std::move(*reading), verdict_);
+    return std::make_unique<CountedStream>(std::move(bytes), std::move(*reading), verdict_);
   }
   if (reading->path == DocumentReading::Path::Decoded) {
-    Transcoder transcoder = MakeTranscoder(*reading);
-    if (transcoder) return new DecodedStream(std::move(bytes), std::move(*reading), std::move(transcoder), verdict_);
+    if (Transcoder transcoder = MakeTranscoder(*reading)) {
+      return std::make_unique<DecodedStream>(std::move(bytes), std::move(*reading), std::move(transcoder), verdict_);
+    }
     ThrowIfTranscoderLackedMemory(reading->restName);
     // The parser cannot decode it either, and says so once it is told the encoding or has read the declaration.
     reading->parserEncoding = forced == nullptr ? u"" : forced;
     if (forced != nullptr) reading->firstLineBytes = 0;
   }
-  return new FirstLineStream(std::move(bytes), std::move(*reading), verdict_);
+  return std::make_unique<FirstLineStream>(std::move(bytes), std::move(*reading), verdict_);
 }
 
 void GuardedSource::ThrowIfCut() const {
+  EndSetUp();
   if (verdict_.outOfMemory) throw std::bad_alloc();
   if (!verdict_.failure.empty()) throw ZQXMLException(Message::XmlFailure, verdict_.failure);
 }

@@ -5,10 +5,14 @@
 // linear time.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <xercesc/sax/InputSource.hpp>
+#include <xercesc/util/BinInputStream.hpp>
 
+#include "xml/reserve_memory.h"
 #include "xml/shape_counter.h"
 
 namespace zqxml {
@@ -26,18 +30,29 @@ class GuardedSource final : public xercesc::InputSource {
   };
 
   explicit GuardedSource(const xercesc::InputSource& source);
+  ~GuardedSource() override;
 
-  // The stream tells the parser the encoding to read it in, which is the one that the guard read it in.
+  // The stream tells the parser the encoding to read it in, which is the one that the guard read it in. The parser
+  // gets a stand-in: the stream itself, and the descriptor, socket or file behind it, stay the source's, so that they
+  // are closed when the parse ends, whatever became of the stand-in.
   xercesc::BinInputStream* makeStream() const override;
 
-  // After a parse that failed: throws Message::XmlFailure, naming the limit, if the guard ended the document.
+  // After a parse that failed: throws Message::XmlFailure, naming the limit, if the guard ended the document, and
+  // std::bad_alloc if memory ran short where the parser could not take it.
   void ThrowIfCut() const;
 
   const Verdict& Read() const { return verdict_; }
 
+  // For the stand-in, once the parser reads on beyond what it made its reader with.
+  void EndSetUp() const;
+
  private:
+  std::unique_ptr<xercesc::BinInputStream> Guarded() const;
+
   const xercesc::InputSource& source_;
   mutable Verdict verdict_;  // Filled by the stream, which lasts no longer than a parse.
+  mutable std::vector<std::unique_ptr<xercesc::BinInputStream>> streams_;
+  mutable std::unique_ptr<SpareBlocks> spares_;  // While the parser makes its reader.
 };
 
 }  // namespace zqxml

@@ -165,12 +165,13 @@ TEST(DocumentFrame, AFileAtTheHostsSizeLimitFailsTheWriteAndNeverSignalsTheHost)
   sigemptyset(&sigxfsz);
   sigaddset(&sigxfsz, SIGXFSZ);
   // The first write stops short at the limit, the second finds it reached; the host ends on the signal, or has one
-  // pending and blocked already.
-  for (const bool hasOnePending : {false, true}) {
-    SCOPED_TRACE(hasOnePending);
-    if (hasOnePending) {
+  // pending and blocked already, for this thread or for the whole process, and still has that one alone afterwards.
+  enum class Pending { kNone, kForThread, kForProcess };
+  for (const Pending pending : {Pending::kNone, Pending::kForThread, Pending::kForProcess}) {
+    SCOPED_TRACE(static_cast<int>(pending));
+    if (pending != Pending::kNone) {
       pthread_sigmask(SIG_BLOCK, &sigxfsz, nullptr);
-      pthread_kill(pthread_self(), SIGXFSZ);
+      pending == Pending::kForThread ? pthread_kill(pthread_self(), SIGXFSZ) : kill(getpid(), SIGXFSZ);
     }
     const SignalState before = SignalState::Of(SIGXFSZ);
     ZQXMLOutputDoc out = {.docType = ZQ_DOC_FILE, .fileName = path.c_str()};
@@ -178,6 +179,11 @@ TEST(DocumentFrame, AFileAtTheHostsSizeLimitFailsTheWriteAndNeverSignalsTheHost)
     EXPECT_EQ(SetDocHeaderToXML(&out, 1, status), ZQ_STATUS_ERROR);
     EXPECT_EQ(status.Number(), ZQ_MSG_WRITE_FAILED);
     EXPECT_EQ(SignalState::Of(SIGXFSZ), before);
+    if (pending != Pending::kNone) {
+      const timespec now = {};
+      EXPECT_EQ(sigtimedwait(&sigxfsz, nullptr, &now), SIGXFSZ);
+      EXPECT_FALSE(SignalState::Of(SIGXFSZ).pending) << "a second one was left pending";
+    }
   }
   EXPECT_EQ(ReadFile(path).size(), 100U);
 }

@@ -37,8 +37,7 @@ TEST_P(ProcessAllocationSweep, SurvivesMemoryThatStaysShort) {
     try {
       EXPECT_EQ(failure.During(GetParam().run), expected);
     } catch (const CallFailed& refusal) {
-      EXPECT_THAT(refusal.number,
-                  testing::AnyOf(ZQ_MSG_NO_MEMORY, ZQ_MSG_NO_MEMORY_FOR_DECODING, ZQ_MSG_ENCRYPTION_FAILED, 0U));
+      EXPECT_THAT(refusal.number, ReportsLackOfMemory());
     } catch (const std::bad_alloc&) {
       // The job's own allocation, or its description of the call's failure.
     }

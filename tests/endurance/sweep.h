@@ -11,6 +11,12 @@
 
 namespace zqxml::test {
 
+// A call's report of a lack of memory. OpenSSL does not always say that it failed for lack of memory, and no entry at
+// all means that the entry itself lacked memory.
+inline auto ReportsLackOfMemory() {
+  return testing::AnyOf(ZQ_MSG_NO_MEMORY, ZQ_MSG_NO_MEMORY_FOR_DECODING, ZQ_MSG_ENCRYPTION_FAILED, 0U);
+}
+
 // Runs the job once, then with each of its allocations that Failure can fail failing in turn: every run gives the
 // first run's result or reports a lack of memory.
 template <class Failure>
@@ -22,11 +28,7 @@ void SweepAllocations(const Job& job) {
       ASSERT_EQ(failure.During(job.run), expected);
     } catch (const CallFailed& refusal) {
       ASSERT_TRUE(failure.Happened()) << refusal.what();
-      // OpenSSL does not always say that it failed for lack of memory, and no entry at all means that the entry
-      // itself lacked memory.
-      ASSERT_THAT(refusal.number,
-                  testing::AnyOf(ZQ_MSG_NO_MEMORY, ZQ_MSG_NO_MEMORY_FOR_DECODING, ZQ_MSG_ENCRYPTION_FAILED, 0U))
-          << refusal.what();
+      ASSERT_THAT(refusal.number, ReportsLackOfMemory()) << refusal.what();
       ++reported;
     } catch (const std::bad_alloc&) {
       // The job's own allocation: every export is noexcept inside.
