@@ -77,7 +77,7 @@ void BareDom(std::string_view text, Namespaces namespaces) {
 // What the guard adds to a parse: reads the document through it to the end, as the parser would.
 void GuardAlone(std::string_view text) {
   const std::unique_ptr<xercesc::InputSource> source = MakeMemorySource(text);
-  const GuardedSource guarded(*source);
+  const GuardedSource guarded(*source, NameReader::Sax);
   const std::unique_ptr<xercesc::BinInputStream> stream(guarded.makeStream());
   std::vector<XMLByte> buffer(48 * 1024);  // As much as the parser asks for at once.
   while (stream->readBytes(buffer.data(), buffer.size()) != 0) {
@@ -92,7 +92,7 @@ void AddCase(const std::string& name, const std::function<void()>& work) {
                                })
       ->MinTime(0.05)
       ->UseRealTime()
-      ->Unit(benchmark::kMillisecond);
+      ->Unit(benchmark::kMicrosecond);
 }
 
 // The scheduler can take longer to spread new threads than a case lasts. Counts among the processors that are allowed.

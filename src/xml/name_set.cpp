@@ -85,7 +85,7 @@ size_t NameSet::Find(const Slot& key, std::string_view name) const {
 }
 
 void NameSet::Grow() {
-  std::vector<Slot> slots(std::max<size_t>(256, 2 * slots_.size()));
+  std::vector<Slot> slots(std::max<size_t>(128, 2 * slots_.size()));
   const size_t mask = slots.size() - 1;
   for (const Slot& slot : slots_) {
     if (slot.size == 0) continue;

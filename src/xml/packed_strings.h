@@ -14,6 +14,7 @@ class PackedStrings {
  public:
   // Keeps the string and gives its number: the first is 0.
   uint32_t Add(std::basic_string_view<Char> text) {
+    if (ends_.empty()) Reserve();
     text_.append(text);
     ends_.push_back(text_.size());
     return static_cast<uint32_t>(ends_.size() - 1);
@@ -31,6 +32,12 @@ class PackedStrings {
   }
 
  private:
+  // Room for the strings of a small document, taken as the first comes.
+  void Reserve() {
+    text_.reserve(1024 / sizeof(Char));
+    ends_.reserve(64);
+  }
+
   std::basic_string<Char> text_;
   std::vector<size_t> ends_;  // The i-th string ends where the i + 1-th begins.
 };

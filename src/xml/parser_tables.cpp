@@ -5,9 +5,6 @@
 namespace zqxml {
 namespace {
 
-// As many names as a document may have, which bounds how far the parsers' tables grow.
-constexpr size_t kMostNames = 10000;
-
 // The scanner's tables of elements, namespaces and prefixes start with 109 buckets, and so does its check of a tag's
 // attributes. A document tree pools its strings in 257 buckets that never grow, and Xalan's tree its names in 101 and
 // its values in 997.
@@ -19,7 +16,7 @@ constexpr uint64_t kPassingName = 8;
 // What a lookup may walk, beyond what it walks anyway: twice what chance makes it pass, and what reading and hashing
 // the name costs the parser several times over, so that chosen names cost the parser at most about three times what
 // names of their length cost it.
-constexpr double kChanceMultiple = 2;
+constexpr uint64_t kChanceMultiple = 2;
 constexpr uint64_t kPerLookup = 768;
 constexpr uint64_t kPerCharacter = 16;
 // The trees copy each name that they pool and make a node of it: comparing names costs them less beside that.
@@ -49,8 +46,8 @@ uint64_t ParserHash(std::u16string_view name) {
   return hash;
 }
 
-uint64_t WalkAccount::Allowed(size_t length, double load, uint64_t perCharacter) {
-  return kPerLookup + perCharacter * length + static_cast<uint64_t>(kChanceMultiple * load * kPassingName);
+uint64_t WalkAccount::Allowed(size_t length, uint64_t names, uint64_t buckets, uint64_t perCharacter) {
+  return kPerLookup + perCharacter * length + kChanceMultiple * kPassingName * names / buckets;
 }
 
 bool WalkAccount::Charge(uint64_t walked, uint64_t allowed) {
@@ -77,7 +74,7 @@ uint64_t SharedPrefixes::Add(std::u16string_view name) {
   return shared;
 }
 
-MirrorTable::MirrorTable(size_t buckets, Growth growth, Kind kind) : growth_(growth), kind_(kind), smallest_(buckets) {}
+MirrorTable::MirrorTable(size_t buckets, Growth growth, Kind kind) : growth_(growth), kind_(kind), buckets_(buckets) {}
 
 // Passing one name while looking for another.
 uint64_t MirrorTable::Passing(uint32_t sought, uint32_t passed) const {
@@ -88,78 +85,71 @@ uint64_t MirrorTable::Passing(uint32_t sought, uint32_t passed) const {
 }
 
 void MirrorTable::Build() {
-  size_t buckets = smallest_;
-  do {
-    layouts_.push_back({.buckets = buckets});
-    buckets = buckets * 2 + 1;
-  } while (growth_ == Growth::Kept && buckets * 3 / 4 < kMostNames);
-  for (Layout& layout : layouts_) {
-    layout.heads.assign(layout.buckets, kNone);
-    for (uint32_t name = 0; name + 1 < size(); ++name) Add(layout, name);
-  }
+  isBuilt_ = true;
+  heads_.assign(buckets_, kNone);
+  for (uint32_t name = 0; name + 1 < size(); ++name) Add(name);
 }
 
 uint64_t MirrorTable::PerCharacter() const { return kind_ == Kind::Scanner ? kPerCharacter : kPerCharacterInTrees; }
 
 bool MirrorTable::Place(std::u16string_view name) {
+  if (hashes_.empty()) hashes_.reserve(64);
   hashes_.push_back(ParserHash(name) + (kind_ == Kind::Xalan ? 1 : 0));
   names_.Add(name);
   if (size() < kFollowedFrom) return true;
-  if (layouts_.empty()) Build();
-  bool fits = true;
-  for (Layout& layout : layouts_) fits = Add(layout, size() - 1) && fits;
-  return fits;
+  if (!isBuilt_) Build();
+  return Add(size() - 1);
 }
 
 // The lookup finds the name absent, walking the whole chain, and adds it.
-bool MirrorTable::Add(Layout& layout, uint32_t name) {
-  if (growth_ != Growth::Fixed && name >= layout.buckets * 3 / 4) Grow(layout);
-  layout.next.push_back(kNone);
-  uint32_t& head = layout.heads[hashes_[name] % layout.buckets];
+bool MirrorTable::Add(uint32_t name) {
+  if (growth_ != Growth::Fixed && name >= buckets_ * 3 / 4) Grow();
+  next_.push_back(kNone);
+  uint32_t& head = heads_[hashes_[name] % buckets_];
   uint64_t walked = 0;
   uint32_t* last = &head;
-  for (uint32_t passed = head; passed != kNone; passed = layout.next[passed]) {
+  for (uint32_t passed = head; passed != kNone; passed = next_[passed]) {
     const uint64_t passing = Passing(name, passed);
     walked += passing;
     // The scanner adds at the head, before every name that it holds, which then costs those names a pass more.
-    if (kind_ == Kind::Scanner && layout.cost[passed] != kStale) layout.cost[passed] += passing;
-    last = &layout.next[passed];
+    if (kind_ == Kind::Scanner && cost_[passed] != kStale) cost_[passed] += passing;
+    last = &next_[passed];
   }
   if (kind_ == Kind::Scanner) {
-    layout.next[name] = head;
+    next_[name] = head;
     head = name;
-    layout.cost.push_back(0);
+    cost_.push_back(0);
   } else {
     *last = name;
-    layout.cost.push_back(walked);
+    cost_.push_back(walked);
   }
-  return layout.account.Charge(walked, WalkAccount::Allowed(names_[name].size(), Load(layout), PerCharacter()));
+  return account_.Charge(walked, WalkAccount::Allowed(names_[name].size(), size(), buckets_, PerCharacter()));
 }
 
 // As Xerces rehashes: bucket by bucket, each chain from its head, every name to the head of its new chain.
-void MirrorTable::Grow(Layout& layout) {
-  const size_t buckets = layout.buckets * 2 + 1;
+void MirrorTable::Grow() {
+  const size_t buckets = buckets_ * 2 + 1;
   std::vector<uint32_t> heads(buckets, kNone);
-  for (const uint32_t first : layout.heads) {
+  for (const uint32_t first : heads_) {
     for (uint32_t name = first; name != kNone;) {
-      const uint32_t following = layout.next[name];
+      const uint32_t following = next_[name];
       uint32_t& head = heads[hashes_[name] % buckets];
-      layout.next[name] = head;
+      next_[name] = head;
       head = name;
       name = following;
     }
   }
-  layout.heads = std::move(heads);
-  layout.buckets = buckets;
+  heads_ = std::move(heads);
+  buckets_ = buckets;
   // Found again only as names are used, so that the rebuilding costs no more than the lookups that the parser makes.
-  std::ranges::fill(layout.cost, kStale);
+  std::ranges::fill(cost_, kStale);
 }
 
-uint64_t MirrorTable::CostOf(Layout& layout, uint32_t name) {
-  uint64_t& cost = layout.cost[name];
+uint64_t MirrorTable::CostOf(uint32_t name) {
+  uint64_t& cost = cost_[name];
   if (cost == kStale) {
     cost = 0;
-    for (uint32_t passed = layout.heads[hashes_[name] % layout.buckets]; passed != name; passed = layout.next[passed]) {
+    for (uint32_t passed = heads_[hashes_[name] % buckets_]; passed != name; passed = next_[passed]) {
       cost += Passing(name, passed);
     }
   }
@@ -167,21 +157,17 @@ uint64_t MirrorTable::CostOf(Layout& layout, uint32_t name) {
 }
 
 bool MirrorTable::Use(uint32_t name) {
-  bool fits = true;
-  for (Layout& layout : layouts_) {
-    fits = layout.account.Charge(CostOf(layout, name),
-                                 WalkAccount::Allowed(names_[name].size(), Load(layout), PerCharacter())) &&
-           fits;
-  }
-  return fits;
+  return !isBuilt_ || account_.Charge(CostOf(name), WalkAccount::Allowed(names_[name].size(), size(), buckets_, PerCharacter()));
 }
 
-ParserTables::ParserTables()
-    : elements_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner),
-      uris_(kScannerBuckets, MirrorTable::Growth::Kept, MirrorTable::Kind::Scanner),
+ParserTables::ParserTables(NameReader reader)
+    : reader_(reader),
+      elements_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner),
+      uris_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner),
       prefixes_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner),
-      domPool_(kDomPoolBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Dom),
-      sourceTreePool_(kSourceTreeBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Xalan) {}
+      treePool_(reader == NameReader::MigrationSource
+                    ? MirrorTable(kSourceTreeBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Xalan)
+                    : MirrorTable(kDomPoolBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Dom)) {}
 
 uint32_t ParserTables::Seen(char kind, std::u16string_view text, bool& isNew) {
   key_.assign(1, kind);
@@ -190,27 +176,28 @@ uint32_t ParserTables::Seen(char kind, std::u16string_view text, bool& isNew) {
   return seen_.LastId();
 }
 
-// Both trees pool the string, a document tree as `domName`. The entry is the string's number in both pools.
+// The tree pools the string, a document tree as `domName`. The entry is the string's number in the pool.
 bool ParserTables::Pool(std::u16string_view domName, std::u16string_view name, uint32_t& entry) {
   bool isNew = false;
   const uint32_t seen = Seen(domName.size() == name.size() ? 'w' : 'p', name, isNew);
   if (!isNew) {
     entry = seenEntries_[seen];
-    return domPool_.Use(entry) & sourceTreePool_.Use(entry);
+    return treePool_.Use(entry);
   }
-  entry = domPool_.size();
+  entry = treePool_.size();
   seenEntries_.resize(seen + 1, kNone);
   seenEntries_[seen] = entry;
-  return domPool_.Place(domName) & sourceTreePool_.Place(name);
+  return treePool_.Place(reader_ == NameReader::MigrationSource ? name : domName);
 }
 
 bool ParserTables::PlaceName(std::u16string_view name) {
+  if (reader_ == NameReader::Sax) return true;
   Pooled& pooled = pooled_.emplace_back();
   bool fits = Pool(name, name, pooled.entries[0]);
-  // With namespaces, both trees pool a qualified name's prefix and local name too. A document tree hashes the prefix
-  // with the colon after it.
+  // With namespaces, a tree pools a qualified name's prefix and local name too. A document tree hashes the prefix with
+  // the colon after it.
   const size_t colon = name.find(u':');
-  if (colon == 0 || colon == std::u16string_view::npos) return fits;
+  if (!HasNamespaces() || colon == 0 || colon == std::u16string_view::npos) return fits;
   fits = Pool(name.substr(0, colon + 1), name.substr(0, colon), pooled.entries[1]) && fits;
   const std::u16string_view local = name.substr(colon + 1);
   if (!local.empty()) fits = Pool(local, local, pooled.entries[2]) && fits;
@@ -218,9 +205,10 @@ bool ParserTables::PlaceName(std::u16string_view name) {
 }
 
 bool ParserTables::UseName(uint32_t name) {
+  if (reader_ == NameReader::Sax) return true;
   bool fits = true;
   for (const uint32_t entry : pooled_[name].entries) {
-    if (entry != kNone) fits = (domPool_.Use(entry) & sourceTreePool_.Use(entry)) && fits;
+    if (entry != kNone) fits = treePool_.Use(entry) && fits;
   }
   return fits;
 }
@@ -233,6 +221,7 @@ bool ParserTables::PlaceElement(uint32_t name, std::u16string_view characters) {
 bool ParserTables::UseElement(uint32_t element) { return elements_.Use(element) & UseName(elementNames_[element]); }
 
 bool ParserTables::PlaceNamespace(std::u16string_view uri) {
+  if (!HasNamespaces()) return true;
   bool isNew = false;
   const uint32_t seen = Seen('u', uri, isNew);
   if (!isNew) return uris_.Use(seenEntries_[seen]);
@@ -250,6 +239,8 @@ void ParserTables::StartTag() {
 }
 
 bool ParserTables::PlaceAttribute(std::u16string_view name) {
+  tagNames_.Add(name);
+  if (!HasNamespaces()) return CheckInTag(name);
   bool fits = true;
   constexpr std::u16string_view kDeclaration = u"xmlns:";
   if (name.starts_with(kDeclaration)) {
@@ -264,14 +255,13 @@ bool ParserTables::PlaceAttribute(std::u16string_view name) {
       fits = prefixes_.Use(seenEntries_[seen]);
     }
   }
-  return CheckInTag(name) & ShareInTag(name) && fits;
+  return ShareInTag(name) && fits;
 }
 
 // The scanner keeps each attribute's hash, and compares the new name with those of the same bucket.
 bool ParserTables::CheckInTag(std::u16string_view name) {
   const auto bucket = static_cast<uint8_t>(ParserHash(name) % kScannerBuckets);
-  const auto added = static_cast<uint16_t>(tagNames_.size());
-  tagNames_.Add(name);
+  const auto added = static_cast<uint16_t>(tagNames_.size() - 1);
   uint64_t walked = 0;
   for (uint16_t earlier = tagHeads_[bucket]; earlier != 0; earlier = tagNext_[earlier - 1]) {
     walked += kPassingName + Compared(name, tagNames_[earlier - 1U]);
@@ -279,17 +269,16 @@ bool ParserTables::CheckInTag(std::u16string_view name) {
   if (tagHeads_[bucket] == 0) tagTouched_.push_back(bucket);
   tagNext_.push_back(tagHeads_[bucket]);
   tagHeads_[bucket] = added + 1;
-  return tagChecks_.Charge(
-      walked, WalkAccount::Allowed(name.size(), static_cast<double>(added) / double{kScannerBuckets}, kPerCharacter));
+  return tagChecks_.Charge(walked, WalkAccount::Allowed(name.size(), added, kScannerBuckets, kPerCharacter));
 }
 
 // What the new attribute shares with each before it. The first few cannot share enough to count, and are put into the
 // tree only once a tag has more.
 bool ParserTables::ShareInTag(std::u16string_view name) {
   constexpr size_t kUncounted = 16;
-  const size_t count = tagNames_.size();
-  if (count <= kUncounted) return true;
-  if (count == kUncounted + 1) {
+  const size_t count = tagNames_.size() - 1;  // Before this one.
+  if (count < kUncounted) return true;
+  if (count == kUncounted) {
     for (uint32_t earlier = 0; earlier < kUncounted; ++earlier) tagPrefixes_.Add(tagNames_[earlier]);
   }
   const uint64_t shared = tagPrefixes_.Add(name);

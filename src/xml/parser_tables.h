@@ -28,9 +28,9 @@ uint64_t ParserHash(std::u16string_view name);
 // What lookups have walked, against what they may walk.
 class WalkAccount {
  public:
-  // What a lookup of a name of `length` characters may walk, in a table whose chains hold `load` names on average, for
-  // a reader that spends `perCharacter` on each character of the name anyway.
-  static uint64_t Allowed(size_t length, double load, uint64_t perCharacter);
+  // What a lookup of a name of `length` characters may walk, in a table of `names` in `buckets`, for a reader that
+  // spends `perCharacter` on each character of the name anyway.
+  static uint64_t Allowed(size_t length, uint64_t names, uint64_t buckets, uint64_t perCharacter);
 
   // A lookup that walked `walked`. False once the document's lookups have walked too far.
   bool Charge(uint64_t walked, uint64_t allowed);
@@ -43,11 +43,9 @@ class WalkAccount {
 // quarters full. Each name placed gets the next number, from 0.
 class MirrorTable {
  public:
-  enum class Growth {
-    Fixed,
-    Grows,  // In a table made for the document.
-    Kept,   // In a table that an earlier document may have grown: it may have any size from the one that it needs.
-  };
+  // Every table that grows is made for its document: a reader with namespaces is made for each document, and the one
+  // without them gets a new scanner after any document that could have grown its table of elements.
+  enum class Growth { Fixed, Grows };
 
   // Whose table: Xerces's scanner puts a new name at the head of its chain and compares characters; Xerces's DOM puts
   // it at the end and compares lengths first; Xalan puts it at the end, under its own hash.
@@ -65,27 +63,21 @@ class MirrorTable {
   static constexpr uint32_t kNone = UINT32_MAX;
   static constexpr uint64_t kStale = UINT64_MAX;  // Not known since the chains were last rebuilt.
 
-  // The table at one size that it may have.
-  struct Layout {
-    size_t buckets = 0;
-    std::vector<uint32_t> heads;
-    std::vector<uint32_t> next;  // For each name.
-    std::vector<uint64_t> cost;  // For each name: what finding it walks.
-    WalkAccount account;
-  };
-
   uint64_t Passing(uint32_t sought, uint32_t passed) const;
   uint64_t PerCharacter() const;
-  bool Add(Layout& layout, uint32_t name);
-  void Grow(Layout& layout);
-  uint64_t CostOf(Layout& layout, uint32_t name);
-  double Load(const Layout& layout) const { return static_cast<double>(size()) / static_cast<double>(layout.buckets); }
+  bool Add(uint32_t name);
+  void Grow();
+  uint64_t CostOf(uint32_t name);
   void Build();
 
   Growth growth_;
   Kind kind_;
-  size_t smallest_;
-  std::vector<Layout> layouts_;  // Built once the table holds enough names to walk far.
+  size_t buckets_;
+  bool isBuilt_ = false;  // Once the table holds enough names to walk far.
+  std::vector<uint32_t> heads_;
+  std::vector<uint32_t> next_;  // For each name.
+  std::vector<uint64_t> cost_;  // For each name: what finding it walks.
+  WalkAccount account_;
   std::vector<uint64_t> hashes_;
   PackedStrings<char16_t> names_;
 };
@@ -108,11 +100,19 @@ class SharedPrefixes {
   std::vector<Node> nodes_;  // The first is the root.
 };
 
+// The reader of a document, which decides the tables that the parser keeps of the document's names.
+enum class NameReader : uint8_t {
+  Sax,                // The scanner alone: its table of elements, and its check of each tag's attributes.
+  MigrationSource,    // With namespaces, into the tree that Xalan migrates, which pools the names.
+  Dom,                // A document tree, which pools the names.
+  DomWithNamespaces,  // The same with namespaces.
+};
+
 // The tables of one document. Its distinct names are numbered from 0 in the order in which PlaceName meets them, and
 // its element names in the order in which PlaceElement meets them.
 class ParserTables {
  public:
-  ParserTables();
+  explicit ParserTables(NameReader reader);
 
   // Each is false once the lookups that the parser makes for the document's names walk too far.
   // A name new to the document, of any kind:
@@ -140,19 +140,23 @@ class ParserTables {
   bool CheckInTag(std::u16string_view name);
   bool ShareInTag(std::u16string_view name);
 
-  MirrorTable elements_;        // The scanner's element declarations, by qualified name.
-  MirrorTable uris_;            // The scanner's namespace names.
-  MirrorTable prefixes_;        // The prefixes that namespace declarations bind.
-  MirrorTable domPool_;         // Names, prefixes, local names and namespace names of a document tree.
-  MirrorTable sourceTreePool_;  // The same, in the tree that Xalan migrates; always placed with domPool_.
+  bool HasNamespaces() const {
+    return reader_ == NameReader::MigrationSource || reader_ == NameReader::DomWithNamespaces;
+  }
+
+  NameReader reader_;
+  MirrorTable elements_;  // The scanner's element declarations, by qualified name.
+  MirrorTable uris_;      // With namespaces: the scanner's namespace names,
+  MirrorTable prefixes_;  // and the prefixes that namespace declarations bind.
+  MirrorTable treePool_;  // The names of a tree, and with namespaces their prefixes and local names.
   NameSet seen_;
   std::string key_;
   std::vector<uint32_t> seenEntries_;   // For each string seen_ holds, its number in its table.
   std::vector<Pooled> pooled_;          // For each name.
   std::vector<uint32_t> elementNames_;  // For each element, its name.
 
-  // The attributes of the tag being read. The scanner compares a new one with those before it whose hash falls into
-  // the same of 109 buckets; a tree with namespaces compares it with all before it.
+  // The attributes of the tag being read. Without namespaces, the scanner compares a new one with those before it
+  // whose hash falls into the same of 109 buckets; with them, the scanner and the tree compare it with all before it.
   std::array<uint16_t, 109> tagHeads_{};  // One more than the latest attribute in each bucket, or 0.
   std::vector<uint8_t> tagTouched_;
   std::vector<uint16_t> tagNext_;  // For each attribute, one more than the one before it in its bucket, or 0.

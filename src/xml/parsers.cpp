@@ -34,8 +34,8 @@ StopAtFirstError stopAtFirstError;
 // Parses through the guard, and gives the limit that a document passed as the reason why it failed. Returns what the
 // guard read.
 template <class Parse>
-GuardedSource::Verdict ParseGuarded(const xercesc::InputSource& source, const Parse& parse) {
-  const GuardedSource guarded(source);
+GuardedSource::Verdict ParseGuarded(const xercesc::InputSource& source, NameReader reader, const Parse& parse) {
+  const GuardedSource guarded(source, reader);
   try {
     parse(guarded);
   } catch (const ZQXMLException&) {
@@ -60,10 +60,14 @@ class GuardedSaxReader final : public xercesc::SAX2XMLReaderImpl {
  public:
   using SAX2XMLReaderImpl::parse;
 
+  // With namespaces, a reader feeds the tree that Xalan migrates.
+  explicit GuardedSaxReader(Namespaces namespaces)
+      : reader_(namespaces == Namespaces::On ? NameReader::MigrationSource : NameReader::Sax) {}
+
   void parse(const xercesc::InputSource& source) override {
     if (!std::exchange(isScannerAsNew_, false)) UseScanner(*this);
-    const GuardedSource::Verdict read =
-        ParseGuarded(source, [this](const xercesc::InputSource& guarded) { SAX2XMLReaderImpl::parse(guarded); });
+    const GuardedSource::Verdict read = ParseGuarded(
+        source, reader_, [this](const xercesc::InputSource& guarded) { SAX2XMLReaderImpl::parse(guarded); });
     isScannerAsNew_ = read.distinctElementNames <= kElementsOfANewTable && !read.mayBeXml11;
   }
 
@@ -71,6 +75,7 @@ class GuardedSaxReader final : public xercesc::SAX2XMLReaderImpl {
   // The scanner's table of elements starts with 109 buckets, and grows when it holds three quarters of that.
   static constexpr size_t kElementsOfANewTable = 109 * 3 / 4;
 
+  NameReader reader_;
   bool isScannerAsNew_ = true;  // As MakeSaxReader leaves it.
 };
 
@@ -99,7 +104,8 @@ DomDocument ParseWith(xercesc::XercesDOMParser& parser, const xercesc::InputSour
   parser.useScanner(XMLUni::fgWFXMLScanner);
   parser.setDoNamespaces(namespaces == Namespaces::On);
   parser.setErrorHandler(&stopAtFirstError);
-  ParseGuarded(source, [&parser](const xercesc::InputSource& guarded) { parser.parse(guarded); });
+  const NameReader reader = namespaces == Namespaces::On ? NameReader::DomWithNamespaces : NameReader::Dom;
+  ParseGuarded(source, reader, [&parser](const xercesc::InputSource& guarded) { parser.parse(guarded); });
   DomDocument document(parser.adoptDocument());
   if (!document || document->getDocumentElement() == nullptr) throw ZQXMLException(Message::XmlFailure);
   return document;
@@ -109,7 +115,7 @@ DomDocument ParseWith(xercesc::XercesDOMParser& parser, const xercesc::InputSour
 
 std::unique_ptr<xercesc::SAX2XMLReader> MakeSaxReader(Namespaces namespaces) {
   RequireXmlLibraries();
-  std::unique_ptr<xercesc::SAX2XMLReader> reader = std::make_unique<GuardedSaxReader>();
+  std::unique_ptr<xercesc::SAX2XMLReader> reader = std::make_unique<GuardedSaxReader>(namespaces);
   UseScanner(*reader);
   reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, namespaces == Namespaces::On);
   reader->setFeature(XMLUni::fgSAX2CoreValidation, false);

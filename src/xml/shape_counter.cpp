@@ -408,17 +408,21 @@ void ShapeCounter::Extend(std::span<const uint8_t> run) {
 }
 
 // A new element name, or a name of another kind.
-bool ShapeCounter::RecordOther(std::string_view name, NameKind kind) {
-  if (name.empty()) return true;
-  const bool isNew = names_.Insert(name);
-  if (isNew && names_.size() > kMaxDistinctNames) {
-    return Stop("more than " + std::to_string(kMaxDistinctNames) + " distinct names");
+bool ShapeCounter::RecordOther(std::string_view name, NameKind kind, bool isNew, uint32_t id) {
+  if (isNew) {
+    if (names_.size() > kMaxDistinctNames) {
+      return Stop("more than " + std::to_string(kMaxDistinctNames) + " distinct names");
+    }
+    if (elementOf_.empty()) elementOf_.reserve(64);
+    elementOf_.push_back(kNotAnElement);
   }
-  const uint32_t id = names_.LastId();
   const std::u16string_view characters = Characters(name);
   // Where the parsers' tables look the name up: as a name of the document, and as what it is here.
   bool fits = isNew ? tables_.PlaceName(characters) : tables_.UseName(id);
-  if (kind == NameKind::Element) fits = tables_.PlaceElement(id, characters) && fits;
+  if (kind == NameKind::Element) {
+    elementOf_[id] = elementCount_++;
+    fits = tables_.PlaceElement(id, characters) && fits;
+  }
   if (kind == NameKind::Attribute) fits = tables_.PlaceAttribute(characters) && fits;
   if (kind == NameKind::Namespace) fits = tables_.PlaceNamespace(characters) && fits;
   return fits || Crowded(name, kind);
@@ -434,6 +438,17 @@ bool ShapeCounter::Crowded(std::string_view name, NameKind kind) {
 // A name's characters, as the parser's transcoder gives them.
 std::u16string_view ShapeCounter::Characters(std::string_view name) {
   characters_.clear();
+  const auto* const bytes = reinterpret_cast<const uint8_t*>(name.data());
+  if (form_.width == 1) {  // Most names are ASCII, which every charset reads alike.
+    characters_.resize(name.size());
+    size_t at = 0;
+    while (at < name.size() && bytes[at] < 0x80) {
+      characters_[at] = bytes[at];
+      ++at;
+    }
+    if (at == name.size()) return characters_;
+    characters_.clear();
+  }
   const auto append = [this](char32_t c) {
     if (c < 0x10000) {
       characters_ += static_cast<char16_t>(c);
@@ -442,7 +457,6 @@ std::u16string_view ShapeCounter::Characters(std::string_view name) {
       characters_ += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
     }
   };
-  const auto* const bytes = reinterpret_cast<const uint8_t*>(name.data());
   if (form_.width > 1) {
     for (size_t at = 0; at + form_.width <= name.size(); at += form_.width) append(UnitAt(bytes + at));
     return characters_;

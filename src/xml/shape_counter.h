@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "xml/name_set.h"
 #include "xml/parser_tables.h"
@@ -33,7 +34,7 @@ struct UnitForm {
 // the parser passes over it. The XML declaration counts as nothing.
 class ShapeCounter {
  public:
-  explicit ShapeCounter(UnitForm form) : form_(form) {}
+  ShapeCounter(UnitForm form, NameReader reader) : form_(form), tables_(reader) {}
 
   // How many of these bytes the parser may have: all of them unless a limit is passed, which Cut() then describes. A
   // unit may be split between two calls.
@@ -41,7 +42,7 @@ class ShapeCounter {
 
   const std::string& Cut() const { return cut_; }
 
-  size_t DistinctElementNames() const { return elementNames_.size(); }
+  size_t DistinctElementNames() const { return elementCount_; }
 
  private:
   // The first few characters of a text.
@@ -98,12 +99,15 @@ class ShapeCounter {
   bool Record(NameKind kind) { return Record(name_, kind); }
   // Most names are elements that have been seen before: one lookup, inlined, finds them.
   bool Record(std::string_view name, NameKind kind) {
-    if (kind == NameKind::Element && !name.empty() && !elementNames_.Insert(name)) {
-      return tables_.UseElement(elementNames_.LastId()) || Crowded(name, kind);
+    if (name.empty()) return true;
+    const bool isNew = names_.Insert(name);
+    const uint32_t id = names_.LastId();
+    if (kind == NameKind::Element && !isNew && elementOf_[id] != kNotAnElement) {
+      return tables_.UseElement(elementOf_[id]) || Crowded(name, kind);
     }
-    return RecordOther(name, kind);
+    return RecordOther(name, kind, isNew, id);
   }
-  bool RecordOther(std::string_view name, NameKind kind);
+  bool RecordOther(std::string_view name, NameKind kind, bool isNew, uint32_t id);
   bool Crowded(std::string_view name, NameKind kind);
   std::u16string_view Characters(std::string_view name);
   bool Stop(std::string what);
@@ -120,8 +124,11 @@ class ShapeCounter {
   std::string name_;  // As its code units' bytes.
   Start nameStart_;   // The first characters of the name or of what follows "<!", as markup characters.
   size_t attributes_ = 0;
+  static constexpr uint32_t kNotAnElement = UINT32_MAX;
+
   NameSet names_;
-  NameSet elementNames_;  // Apart, as the parser keeps elements apart.
+  std::vector<uint32_t> elementOf_;  // For each name, its number among the element names, which the parser keeps apart.
+  uint32_t elementCount_ = 0;
   ParserTables tables_;
   std::u16string characters_;
   std::string element_;   // The name of the element whose tag is being read, as name_.

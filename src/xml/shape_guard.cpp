@@ -72,8 +72,8 @@ class Bytes {
 
 class GuardedStream : public xercesc::BinInputStream {
  public:
-  GuardedStream(Bytes bytes, DocumentReading reading, GuardedSource::Verdict& verdict)
-      : bytes_(std::move(bytes)), reading_(std::move(reading)), verdict_(verdict) {}
+  GuardedStream(Bytes bytes, DocumentReading reading, NameReader reader, GuardedSource::Verdict& verdict)
+      : bytes_(std::move(bytes)), reading_(std::move(reading)), reader_(reader), verdict_(verdict) {}
 
   XMLFilePos curPos() const override { return position_; }
   const XMLCh* getContentType() const override { return bytes_.Stream().getContentType(); }
@@ -104,6 +104,7 @@ class GuardedStream : public xercesc::BinInputStream {
 
   Bytes bytes_;
   DocumentReading reading_;
+  NameReader reader_;
   GuardedSource::Verdict& verdict_;
 
  private:
@@ -124,7 +125,7 @@ class CountedStream final : public GuardedStream {
     return admitted;
   }
 
-  ShapeCounter counter_{reading_.form};
+  ShapeCounter counter_{reading_.form, reader_};
 };
 
 // Only the first line, for a parser that refuses the declared encoding.
@@ -164,8 +165,9 @@ Transcoder MakeTranscoder(const DocumentReading& reading) {
 // which it reads without decoding again.
 class DecodedStream final : public GuardedStream {
  public:
-  DecodedStream(Bytes bytes, DocumentReading reading, Transcoder transcoder, GuardedSource::Verdict& verdict)
-      : GuardedStream(std::move(bytes), std::move(reading), verdict), transcoder_(std::move(transcoder)) {
+  DecodedStream(Bytes bytes, DocumentReading reading, Transcoder transcoder, NameReader reader,
+                GuardedSource::Verdict& verdict)
+      : GuardedStream(std::move(bytes), std::move(reading), reader, verdict), transcoder_(std::move(transcoder)) {
     bytes_.Skip(reading_.firstLineBytes);
     units_.assign(reading_.firstLine.begin(), reading_.firstLine.end());
   }
@@ -175,7 +177,7 @@ class DecodedStream final : public GuardedStream {
     if (units_.empty() && !Decode(std::min(capacity / sizeof(char16_t), kDecodedUnits))) return 0;
     if (!counter_) {
       const bool beyondAscii = EndsLinesBeyondAscii({units_.data(), units_.size()});
-      counter_.emplace(UnitForm{sizeof(char16_t), std::endian::native == std::endian::big, beyondAscii});
+      counter_.emplace(UnitForm{sizeof(char16_t), std::endian::native == std::endian::big, beyondAscii}, reader_);
       verdict_.mayBeXml11 = beyondAscii;
     }
     const size_t count = std::min(units_.size(), capacity / sizeof(char16_t));
@@ -255,7 +257,8 @@ void GuardedSource::EndSetUp() const {
   spares_.reset();
 }
 
-GuardedSource::GuardedSource(const xercesc::InputSource& source) : source_(source) {
+GuardedSource::GuardedSource(const xercesc::InputSource& source, NameReader reader)
+    : source_(source), reader_(reader) {
   setSystemId(source.getSystemId());
   setPublicId(source.getPublicId());
   setIssueFatalErrorIfNotFound(source.getIssueFatalErrorIfNotFound());
@@ -285,18 +288,19 @@ std::unique_ptr<xercesc::BinInputStream> GuardedSource::Guarded() const {
   });
   verdict_.mayBeXml11 = reading->form.lineEndsBeyondAscii;
   if (reading->path == DocumentReading::Path::Bytes) {
-    return std::make_unique<CountedStream>(std::move(bytes), std::move(*reading), verdict_);
+    return std::make_unique<CountedStream>(std::move(bytes), std::move(*reading), reader_, verdict_);
   }
   if (reading->path == DocumentReading::Path::Decoded) {
     if (Transcoder transcoder = MakeTranscoder(*reading)) {
-      return std::make_unique<DecodedStream>(std::move(bytes), std::move(*reading), std::move(transcoder), verdict_);
+      return std::make_unique<DecodedStream>(std::move(bytes), std::move(*reading), std::move(transcoder), reader_,
+                                             verdict_);
     }
     ThrowIfTranscoderLackedMemory(reading->restName);
     // The parser cannot decode it either, and says so once it is told the encoding or has read the declaration.
     reading->parserEncoding = forced == nullptr ? u"" : forced;
     if (forced != nullptr) reading->firstLineBytes = 0;
   }
-  return std::make_unique<FirstLineStream>(std::move(bytes), std::move(*reading), verdict_);
+  return std::make_unique<FirstLineStream>(std::move(bytes), std::move(*reading), reader_, verdict_);
 }
 
 void GuardedSource::ThrowIfCut() const {

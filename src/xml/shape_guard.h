@@ -29,7 +29,8 @@ class GuardedSource final : public xercesc::InputSource {
     bool mayBeXml11 = false;
   };
 
-  explicit GuardedSource(const xercesc::InputSource& source);
+  // The reader decides which of the parser's tables the guard follows.
+  GuardedSource(const xercesc::InputSource& source, NameReader reader);
   ~GuardedSource() override;
 
   // The stream tells the parser the encoding to read it in, which is the one that the guard read it in. The parser
@@ -50,6 +51,7 @@ class GuardedSource final : public xercesc::InputSource {
   std::unique_ptr<xercesc::BinInputStream> Guarded() const;
 
   const xercesc::InputSource& source_;
+  NameReader reader_;
   mutable Verdict verdict_;  // Filled by the stream, which lasts no longer than a parse.
   mutable std::vector<std::unique_ptr<xercesc::BinInputStream>> streams_;
   mutable std::unique_ptr<SpareBlocks> spares_;  // While the parser makes its reader.

@@ -60,28 +60,38 @@ ZQXMLInputDoc FileInput(const std::string& bytes) {
   return {.docType = ZQ_DOC_FILE, .fileName = path.c_str()};
 }
 
-// Every reader of outside documents, with what it needs around a document's body. The version-7 one is migrated. Only
-// text without zeros can be mapped.
+// Every reader of outside documents, with what it needs around a document's body and the parser whose tables it
+// builds. The version-7 one is migrated. Only text without zeros can be mapped.
 struct Reader {
   std::u16string_view before;
   std::u16string_view after;
   std::function<void(const std::string&)> read;
+  NameReader parser;
+
+  bool Pools() const { return parser != NameReader::Sax; }
+  bool HasNamespaces() const {
+    return parser == NameReader::MigrationSource || parser == NameReader::DomWithNamespaces;
+  }
+  bool IsDom() const { return parser == NameReader::Dom || parser == NameReader::DomWithNamespaces; }
 };
 
 const Reader kReaders[] = {
     {u"<root><formData zqDocVersion='12' xmlns='urn:tamrix:schemas:zqs'><dataBlock>", u"</dataBlock></formData></root>",
-     [](const std::string& bytes) { ParsedDefinitions parsed(FileInput(bytes)); }},
+     [](const std::string& bytes) { ParsedDefinitions parsed(FileInput(bytes)); }, NameReader::Sax},
     {u"<root><formData zqDocVersion='7' xmlns='urn:tamrix:schemas:zqs'><dataBlock>", u"</dataBlock></formData></root>",
-     [](const std::string& bytes) { ParsedDefinitions parsed(FileInput(bytes)); }},
-    {u"<root>", u"</root>", [](const std::string& bytes) { ListObjects(FileInput(bytes)); }},
+     [](const std::string& bytes) { ParsedDefinitions parsed(FileInput(bytes)); }, NameReader::MigrationSource},
+    {u"<root>", u"</root>", [](const std::string& bytes) { ListObjects(FileInput(bytes)); }, NameReader::Sax},
     {u"<root>", u"</root>",
      [](const std::string& bytes) {
        const ZQXMLInputDoc in = FileInput(bytes);
        CallArguments arguments;
        Check([&](ZQStatusList* status) { return kCreate.pull(&in, arguments, status); });
-     }},
-    {u"<root>", u"</root>", [](const std::string& text) { MapForCreate(text, ReadData("mapped/order_input.xml")); }},
-    {u"<root>", u"</root>", [](const std::string& text) { MapForCreate(ReadData("mapped/order_mapping.xml"), text); }},
+     },
+     NameReader::Dom},
+    {u"<root>", u"</root>", [](const std::string& text) { MapForCreate(text, ReadData("mapped/order_input.xml")); },
+     NameReader::DomWithNamespaces},
+    {u"<root>", u"</root>", [](const std::string& text) { MapForCreate(ReadData("mapped/order_mapping.xml"), text); },
+     NameReader::DomWithNamespaces},
 };
 
 bool CanRead(const Reader& reader, const std::string& bytes) {
@@ -105,7 +115,8 @@ std::string Document(const Reader& reader, std::u16string_view head, std::u16str
 }
 
 // Processing instructions before the document element, or attributes of tags, each on a line of its own, of names of
-// one hash: each used once, and tags of them, are read, and the name at the far end of their chain used often is not.
+// one hash: each used once, and tags of them, are read, and the name at the far end of their chain used often is not,
+// by the readers that build a tree, which pools the names.
 // The names are in characters that the encodings have in common; in windows-1252, characters that only it has at those
 // bytes.
 TEST(ParserTables, RefuseNamesOfOneHashUsedOftenInEveryReaderAndEncoding) {
@@ -146,7 +157,7 @@ TEST(ParserTables, RefuseNamesOfOneHashUsedOftenInEveryReaderAndEncoding) {
         if (!CanRead(reader, document)) continue;
         std::string what;
         const uint32_t read = Read(reader, document, what);
-        if (status == 0) {
+        if (status == 0 || !reader.Pools()) {
           EXPECT_THAT(what, testing::Not(testing::HasSubstr(kCrowded))) << where;
           continue;
         }
@@ -208,8 +219,8 @@ TEST(ParserTables, RefuseFarEndUsesOfACrowdedChainInEveryReader) {
 }
 
 // Attributes that crowd tags, each met alone first. Names that share a bucket of the scanner's check of a tag's
-// attributes cost it about twice what random names cost, and are read; names that share a long prefix, which a tree
-// with namespaces compares as it looks through the tag for each new one, are not.
+// attributes cost it about twice what random names cost, and are read; names that share a long prefix, which a reader
+// with namespaces compares as it looks through the tag for each new one, are not, where namespaces are on.
 TEST(ParserTables, RefuseAttributesThatCrowdATag) {
   std::mt19937 random(9);
   const auto letters = [&random](std::u16string name) {
@@ -236,7 +247,7 @@ TEST(ParserTables, RefuseAttributesThatCrowdATag) {
     for (const Reader& reader : kReaders) {
       std::string what;
       const uint32_t status = Read(reader, Document(reader, u"", alone + together, "UTF-8"), what);
-      if (!refused) {
+      if (!refused || !reader.HasNamespaces()) {
         EXPECT_THAT(what, testing::Not(testing::HasSubstr(kCrowded))) << &reader - kReaders;
         continue;
       }
@@ -246,7 +257,7 @@ TEST(ParserTables, RefuseAttributesThatCrowdATag) {
   }
 }
 
-// Attribute names of one bucket of the DOM's pool that share a long prefix, a few to a tag, after enough others that
+// Attribute names of one bucket of a document tree's pool that share a long prefix, a few to a tag, after enough others that
 // the pool's buckets hold many names each: fewer of them than chance puts into a bucket, but the last of them, at the
 // far end of the chain, used often.
 TEST(ParserTables, RefuseNamesThatShareALongPrefixInAPool) {
@@ -267,7 +278,12 @@ TEST(ParserTables, RefuseNamesThatShareALongPrefixInAPool) {
   for (size_t use = 0; use < 2000; ++use) body += u"<e " + name + u"='1'/>";
   for (const Reader& reader : kReaders) {
     std::string what;
-    EXPECT_EQ(Read(reader, Document(reader, u"", body, "UTF-8"), what), ZQ_MSG_XML_FAILURE) << &reader - kReaders;
+    const uint32_t status = Read(reader, Document(reader, u"", body, "UTF-8"), what);
+    if (!reader.IsDom()) {
+      EXPECT_THAT(what, testing::Not(testing::HasSubstr(kCrowded))) << &reader - kReaders;
+      continue;
+    }
+    EXPECT_EQ(status, ZQ_MSG_XML_FAILURE) << &reader - kReaders;
     EXPECT_THAT(what, testing::HasSubstr(kCrowded + "element \"e\", line: 1")) << &reader - kReaders;
   }
 }
