@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -36,11 +37,15 @@ const char* TemporaryDirectory() {
   return directory != nullptr && *directory != '\0' ? directory : "/tmp";
 }
 
+std::atomic<size_t> pipeHeldAtMost = kPipeHeldAtMost;
+
 }  // namespace
+
+void SetPipeHeldAtMost(size_t bytes) noexcept { pipeHeldAtMost = bytes; }
 
 // What a pipe or FIFO gave ahead of its parse, to be given to the parse again: in memory up to kPipeHeldInMemory
 // bytes, then in an unlinked temporary file, which no other process can open and which goes with its descriptor, up to
-// kPipeHeldAtMost bytes in all.
+// SetPipeHeldAtMost bytes in all.
 class PipeHold {
  public:
   // False where the bytes could not be kept; Failure() or LackedMemory() then says why. Called by the parser, it throws
@@ -77,7 +82,7 @@ class PipeHold {
   bool KeepOrThrow(std::string_view bytes) {
     if (!failure_.empty()) return false;
     held_ += bytes.size();
-    if (held_ > kPipeHeldAtMost) return Fail(std::to_string(kPipeHeldAtMost) + " that may be held");
+    if (const size_t most = pipeHeldAtMost; held_ > most) return Fail(std::to_string(most) + " that may be held");
     if (!spill_ && held_ <= kPipeHeldInMemory) {
       if (memory_.capacity() < held_) {
         memory_.reserve(std::min(kPipeHeldInMemory, std::max(held_, 2 * memory_.capacity())));

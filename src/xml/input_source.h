@@ -27,6 +27,10 @@ class FileStream;
 inline constexpr size_t kPipeHeldInMemory = size_t{1} << 20;
 inline constexpr size_t kPipeHeldAtMost = size_t{1} << 30;
 
+// Sets the most that a pipe may give before its version, kPipeHeldAtMost unless set: for a test of what lies beyond
+// it, which need not write a gibibyte.
+void SetPipeHeldAtMost(size_t bytes) noexcept;
+
 // A definition document, which its parse reads once, unless the parse finds it of an older version: then it is read
 // again from its start to be migrated. A file is opened once, so that a FIFO or a pipe can be read: a file that can
 // seek is read again through the same descriptor, and what a pipe or FIFO gave is kept until its version is known.

@@ -304,6 +304,10 @@ TEST(Documents, FromPipesAreRefusedWhereTheTemporaryFileCannotGrow) {
 
 TEST(Documents, FromPipesAreRefusedBeyondWhatMayBeHeld) {
   if (!InChildProcess({})) return;
+  // A gibibyte, but for this test, which holds past its memory into a temporary file and then refuses.
+  static_assert(kPipeHeldAtMost == size_t{1} << 30);
+  const size_t most = 4 * kPipeHeldInMemory;
+  SetPipeHeldAtMost(most);
   std::signal(SIGPIPE, SIG_IGN);
   int ends[2] = {-1, -1};
   ASSERT_EQ(pipe(ends), 0);
@@ -317,7 +321,7 @@ TEST(Documents, FromPipesAreRefusedBeyondWhatMayBeHeld) {
   Parsed parsed;
   EXPECT_EQ(parsed.Parse(FileInput("/dev/fd/" + Show(ends[0]))), ZQ_MSG_XML_FAILURE);
   EXPECT_THAT(parsed.status.AppendedText(), HasSubstr(" bytes of a pipe were read while its version was searched for, "
-                                                      "more than the 1073741824 that may be held"));
+                                                      "more than the " + std::to_string(most) + " that may be held"));
   close(ends[0]);
   writer.join();
 }
