@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+#include <charconv>
 #include <chrono>
 #include <new>
 #include <string>
@@ -227,29 +227,87 @@ size_t UrlPrefixEnd(std::string_view name) {
   return std::min(name.find_first_not_of(kSlashes, end), name.size());
 }
 
-// The ways to write a separator of a URL's credentials that a reader could take for it.
-struct Spellings {
-  char plain;
-  std::string_view code;                   // Its hexadecimal code, for percent-encoding.
-  std::array<std::string_view, 2> folded;  // The forms, in UTF-8, that Unicode folds to it.
+// What a reader could take for the separators of a URL's credentials: each itself, and the characters that Unicode's
+// compatibility folding turns into it, or into a text that starts with it ("\u2A74" is "::=").
+constexpr std::array<char32_t, 5> kColons = {U':', U'\uFE13', U'\uFE55', U'\uFF1A', U'\u2A74'};
+constexpr std::array<char32_t, 3> kAts = {U'@', U'\uFE6B', U'\uFF20'};
+
+// A character of a name, and where its spelling ends.
+struct Spelled {
+  char32_t character;
+  size_t end;
 };
 
-constexpr Spellings kAt = {'@', "40", {"\xEF\xBC\xA0", "\xEF\xB9\xAB"}};
-constexpr Spellings kColon = {':', "3a", {"\xEF\xBC\x9A", "\xEF\xB9\x95"}};
-
-// The length of the character at at in any of its spellings, percent-encoded any number of times ("%40", "%2540",
-// ...) too, or 0.
-size_t SpelledLength(std::string_view text, size_t at, const Spellings& character) {
-  if (text[at] == character.plain) return 1;
-  for (const std::string_view form : character.folded) {
-    if (text.substr(at).starts_with(form)) return form.size();
+// The byte at at, percent-decoded as often as it was encoded ("%40", "%2540", ...).
+Spelled ByteAt(std::string_view text, size_t at) {
+  Spelled byte = {static_cast<unsigned char>(text[at]), at + 1};
+  unsigned value = 0;
+  while (byte.character == '%' && byte.end + 2 <= text.size()) {
+    const char* digits = text.data() + byte.end;
+    if (std::from_chars(digits, digits + 2, value, 16).ptr != digits + 2) break;
+    byte = {value, byte.end + 2};
   }
-  if (text[at] != '%') return 0;
-  size_t end = at + 1;
-  while (text.substr(end).starts_with("25")) end += 2;
-  const std::string_view digits = text.substr(end, 2);
-  const auto same = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(b); };
-  return std::ranges::equal(digits, character.code, same) ? end + 2 - at : 0;
+  return byte;
+}
+
+// The character at at, in UTF-8 whose bytes may each be percent-encoded. Longer forms than a character needs count as
+// that character, since some decoders take them; a byte that starts no character stands for itself. The bytes of
+// every other code set that names may be in are read alike: none of their letters folds to a separator.
+Spelled CharacterAt(std::string_view text, size_t at) {
+  const Spelled lead = ByteAt(text, at);
+  const int followers = lead.character >= 0xF0 ? 3 : lead.character >= 0xE0 ? 2 : lead.character >= 0xC0 ? 1 : 0;
+  Spelled character = {lead.character & (0x3Fu >> followers), lead.end};
+  for (int i = 0; i < followers; ++i) {
+    if (character.end == text.size()) return lead;
+    const Spelled next = ByteAt(text, character.end);
+    if ((next.character & 0xC0) != 0x80) return lead;
+    character = {character.character << 6 | (next.character & 0x3F), next.end};
+  }
+  return followers == 0 ? lead : character;
+}
+
+// The first ":" and the last "@" of a text, in any of their spellings.
+struct Separators {
+  size_t firstColon = kNowhere;
+  size_t lastAt = kNowhere;
+  size_t lastAtEnd = 0;
+};
+
+Separators FindSeparators(std::string_view text) {
+  Separators found;
+  for (size_t at = 0; at < text.size();) {
+    const Spelled spelled = CharacterAt(text, at);
+    if (found.firstColon == kNowhere && std::ranges::find(kColons, spelled.character) != kColons.end()) {
+      found.firstColon = at;
+    }
+    if (std::ranges::find(kAts, spelled.character) != kAts.end()) {
+      found.lastAt = at;
+      found.lastAtEnd = spelled.end;
+    }
+    at = spelled.end;
+  }
+  return found;
+}
+
+// Where the authority of a name begins: after its scheme and the slashes after it, or after the blanks and slashes
+// that a name without them begins with.
+size_t AuthorityStart(std::string_view name) {
+  if (const size_t end = UrlPrefixEnd(name); end != 0) return end;
+  const auto start = static_cast<size_t>(std::ranges::find_if_not(name, IsBlankOrControl) - name.begin());
+  return std::min(name.find_first_not_of(kSlashes, start), name.size());
+}
+
+// Whether curl could read the text as a host and maybe a port: no ":" but the one before the port's digits, unless
+// within the brackets of an IPv6 address.
+bool IsHostAndPort(std::string_view text) {
+  size_t portStart = FindSeparators(text).firstColon;
+  if (text.starts_with('[')) {
+    const size_t close = text.find(']');
+    if (close == kNowhere) return false;
+    portStart = close + 1;
+  }
+  const std::string_view port = text.substr(std::min(portStart, text.size()));
+  return port.empty() || (port.front() == ':' && port.find_first_not_of("0123456789", 1) == kNowhere);
 }
 
 // In the words that curl uses for any malformed URL when it fetches one.
@@ -312,21 +370,17 @@ std::unique_ptr<xercesc::InputSource> MakeRemoteSource(Url url) {
   return std::make_unique<RemoteSource>(std::move(url));
 }
 
-// A password can hide in a name of any shape: after one slash or a backslash, behind blanks, escaped, or with a "/"
-// in it that ends the host for a parser. So rather than parse the name, this leaves out all that might be one.
+// A password can hide in a name of any shape: after one slash or a backslash, behind blanks, or escaped. The
+// credentials are what curl reads as such, up to the last "@" before the path; but a "/", "?" or "#" in a password
+// leaves a host that curl cannot read, and then the last "@" of the name ends them.
 std::string WithoutCredentials(std::string_view name) {
-  size_t firstColon = kNowhere;
-  size_t lastAt = kNowhere;
-  size_t credentialsEnd = 0;
-  for (size_t i = 0; i < name.size(); ++i) {
-    if (firstColon == kNowhere && SpelledLength(name, i, kColon) != 0) firstColon = i;
-    if (const size_t length = SpelledLength(name, i, kAt); length != 0) {
-      lastAt = i;
-      credentialsEnd = i + length;
-    }
-  }
-  if (lastAt == kNowhere || firstColon > lastAt) return std::string(name);
-  return std::string(name.substr(0, UrlPrefixEnd(name))).append(name.substr(credentialsEnd));
+  const size_t start = AuthorityStart(name);
+  const std::string_view upToPath = name.substr(0, name.find_first_of("/?#", start));
+  Separators found = FindSeparators(upToPath);
+  const size_t hostStart = found.lastAt != kNowhere ? found.lastAtEnd : start;
+  if (!IsHostAndPort(upToPath.substr(hostStart))) found = FindSeparators(name);
+  if (found.lastAt == kNowhere || found.firstColon > found.lastAt) return std::string(name);
+  return std::string(name.substr(0, UrlPrefixEnd(name))).append(name.substr(found.lastAtEnd));
 }
 
 }  // namespace zqxml

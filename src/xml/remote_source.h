@@ -53,8 +53,8 @@ class Url {
 // arrive at once.
 std::unique_ptr<xercesc::InputSource> MakeRemoteSource(Url url);
 
-// A name as a message or a parser may show it. Whatever lies between its scheme and its last "@", however either is
-// written, may be a user name and password, and is left out when a ":" comes before that "@".
+// A name as a message or a parser may show it. Whatever lies between its scheme and the last "@" before its path,
+// however either is written, may be a user name and password, and is left out when a ":" comes before that "@".
 std::string WithoutCredentials(std::string_view name);
 
 }  // namespace zqxml

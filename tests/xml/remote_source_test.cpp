@@ -179,12 +179,32 @@ TEST(RemoteDocuments, AreFetchedByHttpHttpsAndFtpReadByFileUrlsAndElseRefused) {
   }
 }
 
+// Reads each name, where "{closed}" is a port that nobody listens at, with every reader, as a URL and as a file. Its
+// texts never hold a part of the credentials "usr7Xk:pw4Zq9", and show it as the text after it.
+void ExpectShownAs(const std::vector<std::pair<std::string, std::string>>& shapes) {
+  const std::vector<std::string> secrets = {"usr7Xk", "pw4", "Zq9"};
+  const std::vector<std::pair<std::string, std::string>> closed = {
+      {"closed", "127.0.0.1:" + std::to_string(ClosedPort())}};
+  for (const Reader& reader : Readers()) {
+    SCOPED_TRACE(reader.name);
+    Parsed parsed;
+    for (const auto& [shape, shown] : shapes) {
+      const std::string name = Expanded(shape, closed);
+      for (const uint32_t docType : {ZQ_DOC_URL, ZQ_DOC_FILE}) {
+        EXPECT_NE(reader.read(parsed, Named(docType, name)), 0) << name;
+        const std::string texts = parsed.status.Describe();
+        for (const std::string& secret : secrets) EXPECT_THAT(texts, Not(HasSubstr(secret))) << name;
+        EXPECT_THAT(parsed.status.AppendedText(), HasSubstr(Expanded(shown, closed))) << name;
+      }
+    }
+  }
+}
+
 // Whatever the shape of a name, a user name and password in it never reach a status text; each name is shown as the
 // text after it.
 TEST(RemoteDocuments, ShowNoPasswordWhateverTheShapeOfTheirName) {
   if (!InChildProcess({kNoProxy})) return;
-  const std::vector<std::string> secrets = {"usr7Xk", "pw4", "Zq9"};
-  const std::pair<std::string, std::string> shapes[] = {
+  ExpectShownAs({
       {"http://usr7Xk:pw4Zq9@{closed}/d.xml", "http://{closed}/d.xml"},
       {"HTTPS://usr7Xk:pw4Zq9@{closed}/d.xml", "HTTPS://{closed}/d.xml"},
       {"ftp://usr7Xk:pw4Zq9@[::1]:1/d.xml", "ftp://[::1]:1/d.xml"},
@@ -209,21 +229,30 @@ TEST(RemoteDocuments, ShowNoPasswordWhateverTheShapeOfTheirName) {
       {"file://usr7Xk:pw4Zq9@localhost/no/such.xml", "file://localhost/no/such.xml"},
       {"usr7Xk:pw4Zq9@host/d.xml", "host/d.xml"},
       {"//usr7Xk:pw4Zq9@host/d.xml", "host/d.xml"},
-  };
+      {"http://[::1]:pw4/Zq9@host/d.xml", "http://host/d.xml"},
+      {"http://[usr7Xk:pw4/Zq9@host/d.xml", "http://host/d.xml"},
+
+      // Whatever a reader could take for ":" or "@": what Unicode folds to them, in UTF-8 whose bytes may be
+      // percent-encoded, in either case, more than once, or in a longer form than they need.
+      {"http://usr7Xk:pw4Zq9%EF%BC%A0{closed}/d.xml", "http://{closed}/d.xml"},
+      {"usr7Xk%EF%BC%9Apw4Zq9@host/d.xml", "host/d.xml"},
+      {"usr7Xk\uFE13pw4Zq9@host/d.xml", "host/d.xml"},
+      {"http://usr7Xk\uFE55pw4Zq9%ef%b9%ab{closed}/d.xml", "http://{closed}/d.xml"},
+      {"usr7Xk\u2A74pw4Zq9%25EF%25bc%25A0host/d.xml", "host/d.xml"},
+      {"usr7Xk%C0%BApw4Zq9%C1%80host/d.xml", "host/d.xml"},
+
+      // Nothing after the authority is taken for credentials.
+      {"http://{closed}/d.xml#user@example.org", "http://{closed}/d.xml#user@example.org"},
+      {"http://usr7Xk:pw4Zq9@{closed}/d.xml#user@example.org", "http://{closed}/d.xml#user@example.org"},
+      {"http://{closed}/a:b@c?e%3Af%40g#h\uFF1Ai\uFF20j", "http://{closed}/a:b@c?e%3Af%40g#h\uFF1Ai\uFF20j"},
+      {"ftp://[::1]:1/d.xml#a:b@c", "ftp://[::1]:1/d.xml#a:b@c"},
+      {"dir/a:b@c/d.xml", "dir/a:b@c/d.xml"},
+  });
   const std::vector<std::pair<std::string, std::string>> closed = {
       {"closed", "127.0.0.1:" + std::to_string(ClosedPort())}};
   for (const Reader& reader : Readers()) {
     SCOPED_TRACE(reader.name);
     Parsed parsed;
-    for (const auto& [shape, shown] : shapes) {
-      const std::string name = Expanded(shape, closed);
-      for (const uint32_t docType : {ZQ_DOC_URL, ZQ_DOC_FILE}) {
-        EXPECT_NE(reader.read(parsed, Named(docType, name)), 0) << name;
-        const std::string texts = parsed.status.Describe();
-        for (const std::string& secret : secrets) EXPECT_THAT(texts, Not(HasSubstr(secret))) << name;
-        EXPECT_THAT(parsed.status.AppendedText(), HasSubstr(Expanded(shown, closed))) << name;
-      }
-    }
 
     // Without its credentials, the name stands in the text as it would have stood without them.
     const struct {
@@ -252,6 +281,17 @@ TEST(RemoteDocuments, ShowNoPasswordWhateverTheShapeOfTheirName) {
     EXPECT_EQ(parsed.status.AppendedText(), server.Url() + " (HTTP response code said error)");
     EXPECT_THAT(server.Request(), HasSubstr("Authorization: Basic dXNlcjpzZWNyZXQ=\r\n")) << "the server gets them";
   }
+}
+
+// In a code set of one byte a character, no letter folds to ":" or "@", and the bytes of their UTF-8 forms still
+// count as them, since curl passes them on to a server as they are.
+TEST(RemoteDocuments, ShowNoPasswordInANameOfAnotherCodeSet) {
+  if (!InChildProcess({kNoProxy, kLatin1Locale})) return;
+  ExpectShownAs({
+      {"http://usr7Xk:pw4Zq9@h\xF6st/d\xE9.xml", "http://h\xF6st/d\xE9.xml"},
+      {"usr7Xk\xE9\xEF\xBC\x9Apw4Zq9\xEF\xB9\xABhost/d.xml", "host/d.xml"},
+      {"http://usr7Xk\xC3:pw4Zq9\xE9@{closed}/\xE9:\xE4@\xC0#\xEF@x", "http://{closed}/\xE9:\xE4@\xC0#\xEF@x"},
+  });
 }
 
 // A server may take its time before it answers, but not fall silent for longer than the limit.
