@@ -157,7 +157,8 @@ uint64_t MirrorTable::CostOf(uint32_t name) {
 }
 
 bool MirrorTable::Use(uint32_t name) {
-  return !isBuilt_ || account_.Charge(CostOf(name), WalkAccount::Allowed(names_[name].size(), size(), buckets_, PerCharacter()));
+  return !isBuilt_ ||
+         account_.Charge(CostOf(name), WalkAccount::Allowed(names_[name].size(), size(), buckets_, PerCharacter()));
 }
 
 ParserTables::ParserTables(NameReader reader)

@@ -257,8 +257,7 @@ void GuardedSource::EndSetUp() const {
   spares_.reset();
 }
 
-GuardedSource::GuardedSource(const xercesc::InputSource& source, NameReader reader)
-    : source_(source), reader_(reader) {
+GuardedSource::GuardedSource(const xercesc::InputSource& source, NameReader reader) : source_(source), reader_(reader) {
   setSystemId(source.getSystemId());
   setPublicId(source.getPublicId());
   setIssueFatalErrorIfNotFound(source.getIssueFatalErrorIfNotFound());

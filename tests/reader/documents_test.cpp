@@ -321,7 +321,8 @@ TEST(Documents, FromPipesAreRefusedBeyondWhatMayBeHeld) {
   Parsed parsed;
   EXPECT_EQ(parsed.Parse(FileInput("/dev/fd/" + Show(ends[0]))), ZQ_MSG_XML_FAILURE);
   EXPECT_THAT(parsed.status.AppendedText(), HasSubstr(" bytes of a pipe were read while its version was searched for, "
-                                                      "more than the " + std::to_string(most) + " that may be held"));
+                                                      "more than the " +
+                                                      std::to_string(most) + " that may be held"));
   close(ends[0]);
   writer.join();
 }

@@ -82,16 +82,19 @@ Outcome ParseFilter(Parsed& parsed, const std::string& text) {
 // migrated text is read as the XML 1.0 that the migration writes, on a handle that has read anything before.
 TEST(Versions, OfOneDocumentDoNotReachTheNext) {
   const auto document = [](const std::string& declaration, uint32_t version, const std::string& inside) {
-    const std::string older = version < ZQ_CURRENT_DOC_VERSION ? "<ifActions><action><setFieldList/></action></ifActions>" : "";
+    const std::string older =
+        version < ZQ_CURRENT_DOC_VERSION ? "<ifActions><action><setFieldList/></action></ifActions>" : "";
     return declaration + "<root><filter xmlns='urn:tamrix:schemas:zqs' zqDocVersion='" + std::to_string(version) +
            "'><filterName>F</filterName>" + inside + older + "</filter></root>";
   };
   const std::string xml11[] = {document("<?xml version='1.1'?>", ZQ_CURRENT_DOC_VERSION, ""),
                                document("<?xml version='1.1'?>", 7, "")};
   for (const std::string declaration : {"", "<?xml version='1.0'?>", "<?xml version='1.1'?>"}) {
-    for (const std::string inside : {"<helpText>a&#x85;b</helpText>", "<helpText>a&#x2028;b</helpText>",
-                                     "<helpText>a&#x7F;b</helpText>", "<helpText>a\xC2\x85" "b</helpText>",
-                                     "<!-- \xC2\x80 --><helpText>c</helpText>"}) {
+    for (const std::string inside :
+         {"<helpText>a&#x85;b</helpText>", "<helpText>a&#x2028;b</helpText>", "<helpText>a&#x7F;b</helpText>",
+          "<helpText>a\xC2\x85"
+          "b</helpText>",
+          "<!-- \xC2\x80 --><helpText>c</helpText>"}) {
       Parsed twinParser;
       const Outcome twin = ParseFilter(twinParser, document(declaration, ZQ_CURRENT_DOC_VERSION, inside));
       for (const uint32_t version : {7U, uint32_t{ZQ_CURRENT_DOC_VERSION}}) {

@@ -257,9 +257,9 @@ TEST(ParserTables, RefuseAttributesThatCrowdATag) {
   }
 }
 
-// Attribute names of one bucket of a document tree's pool that share a long prefix, a few to a tag, after enough others that
-// the pool's buckets hold many names each: fewer of them than chance puts into a bucket, but the last of them, at the
-// far end of the chain, used often.
+// Attribute names of one bucket of a document tree's pool that share a long prefix, a few to a tag, after enough others
+// that the pool's buckets hold many names each: fewer of them than chance puts into a bucket, but the last of them, at
+// the far end of the chain, used often.
 TEST(ParserTables, RefuseNamesThatShareALongPrefixInAPool) {
   std::u16string body;
   for (size_t i = 0; i < 5000; ++i)
