@@ -163,6 +163,11 @@ std::optional<DocumentReading> SenseReading(std::span<const uint8_t> head, bool 
   const Encoding lineEncoding = sensed == XMLRecognizer::OtherEncoding ? XMLRecognizer::UTF_8 : sensed;
   std::optional<FirstLine> line = ReadFirstLine(head, isWhole, lineEncoding);
   if (!line) return std::nullopt;
+  // Beyond the head it could still declare XML 1.1, which would change where the parser ends lines and tags.
+  if (!isWhole && IsDeclaration(line->text) && line->text.back() != u'>') {
+    reading.path = DocumentReading::Path::Overlong;
+    return reading;
+  }
   const bool linesBeyondAscii = EndsLinesBeyondAscii(line->text);
 
   Encoding encoding = sensed;

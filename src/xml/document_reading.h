@@ -16,9 +16,10 @@ namespace zqxml {
 
 struct DocumentReading {
   enum class Path {
-    Bytes,    // As they are, a byte at a time (UnitForm width 1), or in code units of a fixed width.
-    Decoded,  // Decoded here with the parser's own transcoder, and given to the parser as UTF-16.
-    Refused,  // The parser refuses the declared encoding by itself: only the first line is given.
+    Bytes,     // As they are, a byte at a time (UnitForm width 1), or in code units of a fixed width.
+    Decoded,   // Decoded here with the parser's own transcoder, and given to the parser as UTF-16.
+    Refused,   // The parser refuses the declared encoding by itself: only the first line is given.
+    Overlong,  // The declaration does not end within kDocumentHeadLimit, so its version is not known: refused.
   };
   Path path = Path::Bytes;
   UnitForm form;

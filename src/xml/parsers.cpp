@@ -6,6 +6,7 @@
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
+#include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include "util/exception.h"
@@ -66,9 +67,17 @@ class GuardedSaxReader final : public xercesc::SAX2XMLReaderImpl {
 
   void parse(const xercesc::InputSource& source) override {
     if (!std::exchange(isScannerAsNew_, false)) UseScanner(*this);
+    declaredXml11_ = false;
     const GuardedSource::Verdict read = ParseGuarded(
         source, reader_, [this](const xercesc::InputSource& guarded) { SAX2XMLReaderImpl::parse(guarded); });
-    isScannerAsNew_ = read.distinctElementNames <= kElementsOfANewTable && !read.mayBeXml11;
+    isScannerAsNew_ = read.distinctElementNames <= kElementsOfANewTable && !declaredXml11_;
+  }
+
+  // The scanner takes the version from the declaration that it reports here, whatever the guard made of it.
+  void XMLDecl(const XMLCh* version, const XMLCh* encoding, const XMLCh* standalone,
+               const XMLCh* actualEncoding) override {
+    declaredXml11_ = xercesc::XMLString::equals(version, XMLUni::fgVersion1_1);
+    SAX2XMLReaderImpl::XMLDecl(version, encoding, standalone, actualEncoding);
   }
 
  private:
@@ -77,6 +86,7 @@ class GuardedSaxReader final : public xercesc::SAX2XMLReaderImpl {
 
   NameReader reader_;
   bool isScannerAsNew_ = true;  // As MakeSaxReader leaves it.
+  bool declaredXml11_ = false;
 };
 
 // Refuses while it parses, not afterwards: with namespaces, Xerces takes time quadratic in the depth.

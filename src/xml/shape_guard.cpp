@@ -178,7 +178,6 @@ class DecodedStream final : public GuardedStream {
     if (!counter_) {
       const bool beyondAscii = EndsLinesBeyondAscii({units_.data(), units_.size()});
       counter_.emplace(UnitForm{sizeof(char16_t), std::endian::native == std::endian::big, beyondAscii}, reader_);
-      verdict_.mayBeXml11 = beyondAscii;
     }
     const size_t count = std::min(units_.size(), capacity / sizeof(char16_t));
     const std::span<const uint8_t> decoded(reinterpret_cast<const uint8_t*>(units_.data()), count * sizeof(char16_t));
@@ -285,7 +284,9 @@ std::unique_ptr<xercesc::BinInputStream> GuardedSource::Guarded() const {
     reading = SenseReading(head, isWhole, forced);
     return reading.has_value();
   });
-  verdict_.mayBeXml11 = reading->form.lineEndsBeyondAscii;
+  if (reading->path == DocumentReading::Path::Overlong) {
+    verdict_.failure = "an XML declaration longer than " + std::to_string(kDocumentHeadLimit) + " bytes";
+  }
   if (reading->path == DocumentReading::Path::Bytes) {
     return std::make_unique<CountedStream>(std::move(bytes), std::move(*reading), reader_, verdict_);
   }

@@ -23,10 +23,8 @@ class GuardedSource final : public xercesc::InputSource {
   struct Verdict {
     std::string failure;  // The limit that the document passed, or why it could not be decoded.
     bool outOfMemory = false;
-    // What the parser's scanner keeps of the document after it: the names of the elements that it looked up, and
-    // whether it may have been told to read XML 1.1.
+    // The names of the elements that the parser's scanner looked up, whose table it keeps after the document.
     size_t distinctElementNames = 0;
-    bool mayBeXml11 = false;
   };
 
   // The reader decides which of the parser's tables the guard follows.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "reader/parsed.h"
+#include "support/documents.h"
 #include "support/encoded.h"
 #include "support/surroundings.h"
 
@@ -109,6 +110,24 @@ TEST(Versions, OfOneDocumentDoNotReachTheNext) {
       }
     }
   }
+}
+
+// Beyond what the guard reads ahead, a declaration could still say XML 1.1, where NEL ends lines and so parts a tag's
+// attributes, and the parser would keep that version for the next document.
+TEST(Versions, AreNotLeftUnknownByALongDeclaration) {
+  const std::string nel = "\xC2\x85";
+  std::string attributes;
+  for (int i = 0; i < 1000; ++i) attributes += nel + "a" + std::to_string(i) + "=''";
+  const std::string longer =
+      "<?xml" + std::string(100'000, ' ') + "version='1.1'?>" +
+      Nest("root/formData zqDocVersion='12' xmlns='urn:tamrix:schemas:zqs'/dataBlock", "<e" + attributes + "/>");
+  const std::string current = Nest("root/filter xmlns='urn:tamrix:schemas:zqs' zqDocVersion='12'",
+                                   Nest("filterName", "F") + Nest("helpText", "a" + nel + "b"));
+  Parsed fresh;
+  Parsed parsed;
+  EXPECT_EQ(parsed.Parse(longer), ZQ_MSG_XML_FAILURE);
+  EXPECT_THAT(parsed.status.AppendedText(), testing::StartsWith("an XML declaration longer than 65536 bytes"));
+  EXPECT_EQ(ParseFilter(parsed, current), ParseFilter(fresh, current));
 }
 
 TEST(Versions, MigratedSayWhereTheirFailuresAre) {

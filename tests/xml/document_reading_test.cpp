@@ -14,6 +14,8 @@ std::string Describe(const std::optional<DocumentReading>& reading) {
   switch (reading->path) {
     case DocumentReading::Path::Refused:
       return "refused";
+    case DocumentReading::Path::Overlong:
+      return "overlong";
     case DocumentReading::Path::Bytes:
       return "bytes of " + std::to_string(reading->form.width) + (reading->form.bigEndian ? " BE" : "") +
              (reading->form.lineEndsBeyondAscii ? " with NEL" : "") + " as '" + ToLocalLossy(reading->parserEncoding) +
