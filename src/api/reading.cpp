@@ -119,6 +119,7 @@ std::unique_ptr<ZQXMLParsedObjects> ParseObjects(ZQXMLParserBlock& parser, const
     input.ThrowIfUnread();
     throw;
   }
+  input.ThrowIfUnread();  // A file that stopped giving after the end of its document still parses.
   objects->BuildIndex();
   return objects;
 }

@@ -51,8 +51,9 @@ class InputDocument {
   // Its version is known to be current: what a pipe gave need not be kept.
   void Settle();
 
-  // After a parse that failed: throws Message::CannotOpenInput with the name of a file that could not be read, and
-  // Message::XmlFailure where what a pipe gave could not be kept.
+  // After a parse, which takes a file that could not be read further as ended there: throws
+  // Message::CannotOpenInput with the name of a file that could not be read, and Message::XmlFailure where what a pipe
+  // gave could not be kept.
   void ThrowIfUnread() const;
 
   // The whole document again, from its start. Throws as ThrowIfUnread does.

@@ -277,7 +277,9 @@ TEST(Documents, FromPipesAreKeptBeyondMemoryUntilTheirVersion) {
     EXPECT_EQ(ParseFromPipe(ImagesThen(1, 1024, FilterOf7())), std::pair(0U, std::string()));
     // The parser reads ahead of the version, so one just within the first MiB may need the file too.
     const std::string image = Nest("image/imageContent", Repeat("A", kPipeHeldInMemory - 1000));
-    for (const std::string& text : {beyond, Nest("root", image + FilterOf7() + image)}) {
+    // What is cut short after the end of the document would parse, and must not pass for the whole of it.
+    const std::string spaceThenMore = Nest("root", Nest("image")) + Repeat(" ", 2 * kPipeHeldInMemory) + "<root/>";
+    for (const std::string& text : {beyond, Nest("root", image + FilterOf7() + image), spaceThenMore}) {
       const auto [number, failure] = ParseFromPipe(text);
       EXPECT_EQ(number, ZQ_MSG_XML_FAILURE);
       EXPECT_THAT(failure, MatchesRegex("[0-9]+ bytes of a pipe were read while its version was searched for, more "
