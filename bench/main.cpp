@@ -24,9 +24,9 @@
 #include "support/definitions.h"
 #include "support/documents.h"
 #include "workloads.h"
-#include "xml/input_source.h"
+#include "xml/guard/shape_guard.h"
 #include "xml/parsers.h"
-#include "xml/shape_guard.h"
+#include "xml/sources/input_source.h"
 
 namespace zqxml::bench {
 namespace {

@@ -2,8 +2,8 @@
 #include "driver.h"
 #include "support/documents.h"
 #include "support/entry_calls.h"
-#include "xml/input_source.h"
 #include "xml/parsers.h"
+#include "xml/sources/input_source.h"
 
 void zqxml::fuzz::Exercise(const std::string& input) {
   for (const test::CallUnderTest* call : test::AllEntryCalls()) {

@@ -2,8 +2,8 @@
 // must be well formed.
 #include "driver.h"
 #include "support/mapped_calls.h"
-#include "xml/input_source.h"
 #include "xml/parsers.h"
+#include "xml/sources/input_source.h"
 #include "zqxml/mapped_entries.h"
 
 void zqxml::fuzz::Exercise(const std::string& input) {

@@ -6,8 +6,8 @@
 #include "crypt/openssl_setup.h"
 #include "crypt/zqencrypt.h"
 #include "migrate/transformer.h"
-#include "xml/encoding_names.h"
-#include "xml/runtime.h"
+#include "xml/guard/encoding_names.h"
+#include "xml/setup/runtime.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "mapped/options_handler.h"
 #include "structs/text_of.h"
 #include "util/exception.h"
-#include "xml/input_source.h"
 #include "xml/parsers.h"
+#include "xml/sources/input_source.h"
 
 using namespace zqxml;
 

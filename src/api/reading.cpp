@@ -16,8 +16,8 @@
 #include "reader/names_handler.h"
 #include "reader/root_handler.h"
 #include "structs/items.h"
-#include "xml/input_source.h"
 #include "xml/parsers.h"
+#include "xml/sources/input_source.h"
 
 using namespace zqxml;
 

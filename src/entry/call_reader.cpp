@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "util/status.h"
-#include "xml/input_source.h"
+#include "xml/sources/input_source.h"
 #include "zqutl/bounded_copy.h"
 #include "zqxml/structures.h"
 

@@ -7,8 +7,8 @@
 #include "mapped/output_walk.h"
 #include "util/text_builder.h"
 #include "xml/document_text.h"
-#include "xml/runtime.h"
 #include "xml/serializer.h"
+#include "xml/setup/runtime.h"
 #include "zqutl/code_set.h"
 
 namespace zqxml {

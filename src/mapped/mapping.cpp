@@ -3,8 +3,8 @@
 #include <string>
 
 #include "util/numbers.h"
-#include "xml/input_source.h"
-#include "xml/runtime.h"
+#include "xml/setup/runtime.h"
+#include "xml/sources/input_source.h"
 
 namespace zqxml {
 

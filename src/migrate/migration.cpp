@@ -7,7 +7,7 @@
 
 #include "migrate/stylesheets.h"
 #include "migrate/transformer.h"
-#include "xml/input_source.h"
+#include "xml/sources/input_source.h"
 #include "xml/transcode.h"
 
 namespace zqxml {

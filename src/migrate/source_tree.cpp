@@ -10,7 +10,7 @@
 
 #include "migrate/markup.h"
 #include "util/exception.h"
-#include "xml/parser_tables.h"
+#include "xml/guard/parser_tables.h"
 #include "xml/parsers.h"
 #include "xml/transcode.h"
 

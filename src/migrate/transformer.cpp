@@ -19,9 +19,9 @@
 #include "migrate/stylesheets.h"
 #include "util/exception.h"
 #include "util/unload.h"
-#include "xml/input_source.h"
-#include "xml/reserve_memory.h"
-#include "xml/runtime.h"
+#include "xml/setup/reserve_memory.h"
+#include "xml/setup/runtime.h"
+#include "xml/sources/input_source.h"
 
 namespace zqxml {
 namespace {

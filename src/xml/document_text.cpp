@@ -1,7 +1,7 @@
 #include "xml/document_text.h"
 
 #include "util/exception.h"
-#include "xml/remote_source.h"
+#include "xml/sources/remote_source.h"
 #include "xml/transcode.h"
 
 namespace zqxml {

@@ -4,8 +4,8 @@
 
 #include "util/exception.h"
 #include "xml/dom.h"
-#include "xml/input_source.h"
 #include "xml/parsers.h"
+#include "xml/sources/input_source.h"
 
 namespace zqxml {
 namespace {

@@ -10,8 +10,8 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include "util/exception.h"
-#include "xml/runtime.h"
-#include "xml/shape_guard.h"
+#include "xml/guard/shape_guard.h"
+#include "xml/setup/runtime.h"
 #include "xml/transcode.h"
 
 namespace zqxml {

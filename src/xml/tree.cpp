@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "xml/runtime.h"
+#include "xml/setup/runtime.h"
 
 namespace zqxml {
 

@@ -12,7 +12,7 @@
 #include "support/documents.h"
 #include "support/entry_calls.h"
 #include "support/status.h"
-#include "xml/parser_tables.h"
+#include "xml/guard/parser_tables.h"
 #include "zqxml/zqxml.h"
 
 namespace zqxml::test {

@@ -5,8 +5,8 @@
 #include "support/documents.h"
 #include "support/failures.h"
 #include "support/surroundings.h"
-#include "xml/input_source.h"
-#include "xml/shape_guard.h"
+#include "xml/guard/shape_guard.h"
+#include "xml/sources/input_source.h"
 
 namespace zqxml::test {
 namespace {

@@ -19,7 +19,7 @@
 #include "support/failures.h"
 #include "support/loopback_server.h"
 #include "support/surroundings.h"
-#include "xml/input_source.h"
+#include "xml/sources/input_source.h"
 
 namespace zqxml::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "support/documents.h"
 #include "support/status.h"
 #include "xml/dom.h"
-#include "xml/input_source.h"
+#include "xml/sources/input_source.h"
 
 namespace zqxml::test {
 namespace {

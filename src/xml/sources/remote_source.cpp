@@ -1,4 +1,4 @@
-#include "xml/remote_source.h"
+#include "xml/sources/remote_source.h"
 
 #include <strings.h>
 

@@ -10,8 +10,8 @@
 #include "support/definitions.h"
 #include "support/documents.h"
 #include "support/entry_calls.h"
-#include "xml/name_set.h"
-#include "xml/shape_counter.h"
+#include "xml/guard/name_set.h"
+#include "xml/guard/shape_counter.h"
 
 namespace zqxml::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "xml/shape_guard.h"
+#include "xml/guard/shape_guard.h"
 
 #include <iconv.h>
 
@@ -22,9 +22,9 @@
 #include "support/encoded.h"
 #include "support/mapped_calls.h"
 #include "support/status.h"
-#include "xml/input_source.h"
-#include "xml/name_set.h"
+#include "xml/guard/name_set.h"
 #include "xml/parsers.h"
+#include "xml/sources/input_source.h"
 #include "xml/transcode.h"
 #include "zqxml/zqxml.h"
 

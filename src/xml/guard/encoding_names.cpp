@@ -1,4 +1,4 @@
-#include "xml/encoding_names.h"
+#include "xml/guard/encoding_names.h"
 
 #include <unicode/ucnv.h>
 

@@ -1,4 +1,4 @@
-#include "xml/parser_tables.h"
+#include "xml/guard/parser_tables.h"
 
 #include <algorithm>
 

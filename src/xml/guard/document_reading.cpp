@@ -1,4 +1,4 @@
-#include "xml/document_reading.h"
+#include "xml/guard/document_reading.h"
 
 #include <array>
 #include <bit>

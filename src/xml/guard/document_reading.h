@@ -10,7 +10,7 @@
 
 #include <xercesc/framework/XMLRecognizer.hpp>
 
-#include "xml/shape_counter.h"
+#include "xml/guard/shape_counter.h"
 
 namespace zqxml {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "xml/name_set.h"
-#include "xml/parser_tables.h"
+#include "xml/guard/name_set.h"
+#include "xml/guard/parser_tables.h"
 
 namespace zqxml {
 

@@ -1,4 +1,4 @@
-#include "xml/input_source.h"
+#include "xml/sources/input_source.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,8 +24,8 @@
 #include "util/exception.h"
 #include "util/file.h"
 #include "util/numbers.h"
-#include "xml/remote_source.h"
-#include "xml/runtime.h"
+#include "xml/setup/runtime.h"
+#include "xml/sources/remote_source.h"
 
 namespace zqxml {
 

@@ -1,4 +1,4 @@
-#include "xml/runtime.h"
+#include "xml/setup/runtime.h"
 
 #include <algorithm>
 #include <atomic>
@@ -17,7 +17,7 @@
 #include "util/exception.h"
 #include "util/numeric_locale.h"
 #include "util/unload.h"
-#include "xml/reserve_memory.h"
+#include "xml/setup/reserve_memory.h"
 #include "xml/transcode.h"
 
 namespace zqxml {

@@ -12,8 +12,8 @@
 #include <xercesc/sax/InputSource.hpp>
 #include <xercesc/util/BinInputStream.hpp>
 
-#include "xml/reserve_memory.h"
-#include "xml/shape_counter.h"
+#include "xml/guard/shape_counter.h"
+#include "xml/setup/reserve_memory.h"
 
 namespace zqxml {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "xml/packed_strings.h"
-#include "xml/words.h"
+#include "xml/guard/packed_strings.h"
+#include "xml/guard/words.h"
 
 namespace zqxml {
 

@@ -1,4 +1,4 @@
-#include "xml/name_set.h"
+#include "xml/guard/name_set.h"
 
 #include <sodium/crypto_shorthash.h>
 #include <sys/random.h>

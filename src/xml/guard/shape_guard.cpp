@@ -1,4 +1,4 @@
-#include "xml/shape_guard.h"
+#include "xml/guard/shape_guard.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,8 +15,8 @@
 #include <xercesc/util/TransService.hpp>
 
 #include "util/exception.h"
-#include "xml/document_reading.h"
-#include "xml/encoding_names.h"
+#include "xml/guard/document_reading.h"
+#include "xml/guard/encoding_names.h"
 #include "xml/transcode.h"
 
 namespace zqxml {

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "xml/name_set.h"
-#include "xml/packed_strings.h"
+#include "xml/guard/name_set.h"
+#include "xml/guard/packed_strings.h"
 
 namespace zqxml {
 

@@ -1,4 +1,4 @@
-#include "xml/parser_tables.h"
+#include "xml/guard/parser_tables.h"
 
 #include <cstdio>
 #include <functional>
@@ -40,9 +40,9 @@ TEST(ParserTables, HashAsXercesAndXalanDo) {
 TEST(ParserTables, MirrorTheVersionsWhoseTablesWereChecked) {
   const int xerces = XERCES_VERSION_MAJOR * 100 + XERCES_VERSION_MINOR;
   EXPECT_TRUE(xerces == 302 || xerces == 303)
-      << "Xerces " << XERCES_FULLVERSIONDOT << ": check src/xml/parser_tables.cpp against its tables";
+      << "Xerces " << XERCES_FULLVERSIONDOT << ": check src/xml/guard/parser_tables.cpp against its tables";
   EXPECT_TRUE(XALAN_VERSION_MAJOR == 1 && XALAN_VERSION_MINOR == 12)
-      << "Xalan " << XALAN_FULLVERSIONDOT << ": check src/xml/parser_tables.cpp against its tables";
+      << "Xalan " << XALAN_FULLVERSIONDOT << ": check src/xml/guard/parser_tables.cpp against its tables";
 }
 
 // Names of one hash: two characters (a, b) hash as (a + 1, b - 38) do, so each pair of blocks may stand for the other.

@@ -1,4 +1,4 @@
-#include "xml/reserve_memory.h"
+#include "xml/setup/reserve_memory.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Documents named by URL: which are fetched, which are read as files and which are refused, what their status shows
 // of the name, and how long a server may keep silent.
-#include "xml/remote_source.h"
+#include "xml/sources/remote_source.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,4 +1,4 @@
-#include "xml/shape_counter.h"
+#include "xml/guard/shape_counter.h"
 
 #include <algorithm>
 #include <bit>

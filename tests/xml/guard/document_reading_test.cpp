@@ -1,5 +1,5 @@
 // How the parser will read a document: the one decision that the guard, the version search and the parser follow.
-#include "xml/document_reading.h"
+#include "xml/guard/document_reading.h"
 
 #include <gmock/gmock.h>
 
