@@ -219,7 +219,10 @@ bool ParserTables::PlaceElement(uint32_t name, std::u16string_view characters) {
   return elements_.Place(characters);
 }
 
-bool ParserTables::UseElement(uint32_t element) { return elements_.Use(element) & UseName(elementNames_[element]); }
+bool ParserTables::UseElement(uint32_t element) {
+  const bool fits = elements_.Use(element);  // Each use is charged, whatever the other finds.
+  return UseName(elementNames_[element]) && fits;
+}
 
 bool ParserTables::PlaceNamespace(std::u16string_view uri) {
   if (!HasNamespaces()) return true;
