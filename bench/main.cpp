@@ -20,6 +20,7 @@
 #include <xercesc/util/BinInputStream.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "crowds.h"
 #include "shapes.h"
 #include "support/definitions.h"
 #include "support/documents.h"
@@ -241,8 +242,42 @@ void Run() {
   const auto [crowdedNames, randomLongerNames] = FarEndUses();
   AddCase("list crowded names", [&] { ListAnyway(crowdedNames); });
   AddCase("list random names of their length", [&] { ListAnyway(randomLongerNames); });
+  std::vector<std::string> newNames;
+  for (const size_t length : kNewNameLengths) newNames.push_back(NewNames(length));
+  for (size_t i = 0; i < newNames.size(); ++i) {
+    const std::string& text = newNames[i];
+    const std::string length = std::to_string(kNewNameLengths[i]);
+    AddCase("list new names of " + length, [&] { ListAnyway(text); });
+    AddCase("bare SAX of new names of " + length, [&] { BareSax(text); });
+  }
+  const std::vector<CrowdCase> crowds = CrowdCases();
+  std::vector<std::string> crowdTable;
+  std::vector<std::pair<std::string, std::string>> readCrowds;
+  for (const CrowdCase& crowd : crowds) {
+    const std::string name = crowd.reader + " " + crowd.shape;
+    if (!crowd.refusal.empty()) {
+      crowdTable.push_back(name + ": " + crowd.refusal);
+      continue;
+    }
+    AddCase(name, [&] { ReadCrowd(crowd.reader, crowd.crowded); });
+    AddCase(name + ", random", [&] { ReadCrowd(crowd.reader, crowd.random); });
+    readCrowds.emplace_back(name, name + ", random");
+  }
   BestTimes times;
   benchmark::RunSpecifiedBenchmarks(&times);
+  double crowded = 0;
+  for (const auto& [name, random] : readCrowds) {
+    crowded = std::max(crowded, times.Ratio(name, random));
+    char ratio[16];
+    std::snprintf(ratio, sizeof ratio, "%.2f", times.Ratio(name, random));
+    crowdTable.push_back(name + ": " + ratio);
+  }
+  for (const std::string& line : crowdTable) std::fprintf(stderr, "crowd %s\n", line.c_str());
+  double newNameRatio = 0;
+  for (const size_t length : kNewNameLengths) {
+    const std::string of = "new names of " + std::to_string(length);
+    newNameRatio = std::max(newNameRatio, times.Ratio("list " + of, "bare SAX of " + of));
+  }
 
   double growth = 0;
   for (const std::string name : {"parse", "get", "write", "push", "pull", "map", "render"}) {
@@ -287,6 +322,8 @@ void Run() {
       {"decoding", times.Ratio("parse ordinary in Shift_JIS", "parse ordinary")},
       {"flood", times.Ratio("list colliding names", "list random names")},
       {"parser flood", times.Ratio("list crowded names", "list random names of their length")},
+      {"new names", newNameRatio},
+      {"crowds", crowded},
   };
   for (const auto& [name, ratio] : rows) std::printf("%s %.2f\n", name, ratio);
 }

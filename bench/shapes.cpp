@@ -114,23 +114,11 @@ std::vector<Reader> Readers() {
 
 }  // namespace
 
-namespace {
-
-// Groups of names of one hash under the parsers' hash, which share a bucket of every table at every size, and random
-// fillers up to `count` names. Each name is used once, and then only the name at the far end of each group's chain in
-// the scanner's table of elements, which puts a new name at the head and reverses a chain each time it grows. The
-// members of a group share their first eight characters and differ in the rest. Two characters (a, b) hash as
-// (a + 1, b - 38) do.
-struct Crowd {
-  std::vector<std::string> names;  // In the order of their first use.
-  std::vector<std::string> farEnds;
-};
-
-Crowd CrowdedNames(size_t count, size_t groups, size_t group) {
+Crowd CrowdedNames(size_t count, size_t groups, size_t group, std::string_view prefix) {
   constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
   std::mt19937 random(3);
   const auto randomName = [&](char first) {
-    std::string name(24, first);
+    std::string name(24 + prefix.size(), first);
     for (size_t at = 1; at < name.size(); ++at) name[at] = kLetters[random() % kLetters.size()];
     return name;
   };
@@ -141,7 +129,7 @@ Crowd CrowdedNames(size_t count, size_t groups, size_t group) {
   for (size_t i = 0; crowd.names.size() < count; ++i) {
     const size_t g = groups == 0 || i % stride != 0 ? groups : i / stride % groups;
     if (g < groups && members[g].size() < group) {
-      std::string name = "n" + std::string{kLetters[g % kLetters.size()], kLetters[g / kLetters.size()]} + "nnnnn";
+      std::string name = std::string(prefix) + "n" + std::string{kLetters[g % kLetters.size()], kLetters[g / kLetters.size()]} + "nnnnn";
       for (int bit = 7; bit >= 0; --bit) name += (members[g].size() >> bit & 1) != 0 ? "bA" : "ag";
       members[g].push_back(crowd.names.size());
       crowd.names.push_back(std::move(name));
@@ -169,9 +157,12 @@ Crowd CrowdedNames(size_t count, size_t groups, size_t group) {
       if (at < grownAt.size()) std::ranges::reverse(chain);
     }
     crowd.farEnds.push_back(crowd.names[chain.back()]);
+    crowd.poolFarEnds.push_back(crowd.names[member.back()]);
   }
   return crowd;
 }
+
+namespace {
 
 std::string Uses(const std::vector<std::string>& names, const std::vector<std::string>& later) {
   std::string text = "<root>";
@@ -188,14 +179,14 @@ std::pair<std::string, std::string> FarEndUses() {
   constexpr size_t kNames = 9990;
   constexpr size_t kGroups = 29;
   for (const size_t group : {145, 100, 70, 50, 35, 25, 18, 12}) {
-    const Crowd crowd = CrowdedNames(kNames, kGroups, group);
+    const Crowd crowd = CrowdedNames(kNames, kGroups, group, "");
     std::string crowded = Uses(crowd.names, crowd.farEnds);
     try {
       test::ListObjects(test::MemoryInput(crowded));
     } catch (const test::CallFailed& failure) {
       if (std::string(failure.what()).find("share one bucket") != std::string::npos) continue;
     }
-    std::vector<std::string> random = CrowdedNames(kNames, 0, 1).names;
+    std::vector<std::string> random = CrowdedNames(kNames, 0, 1, "").names;
     const std::vector<std::string> later(random.begin(), random.begin() + static_cast<ptrdiff_t>(crowd.farEnds.size()));
     std::fprintf(stderr, "parser flood: %zu groups of %zu names\n", kGroups, group);
     return {std::move(crowded), Uses(random, later)};

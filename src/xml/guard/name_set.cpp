@@ -1,16 +1,65 @@
 #include "xml/guard/name_set.h"
 
-#include <sodium/crypto_shorthash.h>
 #include <sys/random.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstring>
 
 namespace zqxml {
 namespace {
 
-static_assert(crypto_shorthash_KEYBYTES == 16 && crypto_shorthash_BYTES == 8);
+// SipHash-1-3, the keyed hash that hash tables of untrusted keys commonly take: inlined, it costs a short name a small
+// part of what a call into a library costs it.
+class SipHash {
+ public:
+  explicit SipHash(const std::array<unsigned char, 16>& key) {
+    uint64_t k0 = 0;
+    uint64_t k1 = 0;
+    std::memcpy(&k0, key.data(), 8);
+    std::memcpy(&k1, key.data() + 8, 8);
+    v_ = {k0 ^ 0x736f6d6570736575U, k1 ^ 0x646f72616e646f6dU, k0 ^ 0x6c7967656e657261U, k1 ^ 0x7465646279746573U};
+  }
+
+  uint64_t Of(std::string_view bytes) {
+    size_t at = 0;
+    for (; bytes.size() - at >= 8; at += 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + at, 8);
+      Absorb(word);
+    }
+    uint64_t last = static_cast<uint64_t>(bytes.size()) << 56;
+    for (size_t i = 0; at + i < bytes.size(); ++i) last |= uint64_t{static_cast<uint8_t>(bytes[at + i])} << (8 * i);
+    Absorb(last);
+    v_[2] ^= 0xFF;
+    for (int i = 0; i < 3; ++i) Round();
+    return v_[0] ^ v_[1] ^ v_[2] ^ v_[3];
+  }
+
+ private:
+  void Absorb(uint64_t word) {
+    v_[3] ^= word;
+    Round();
+    v_[0] ^= word;
+  }
+
+  void Round() {
+    auto& [v0, v1, v2, v3] = v_;
+    v0 += v1;
+    v1 = std::rotl(v1, 13) ^ v0;
+    v0 = std::rotl(v0, 32);
+    v2 += v3;
+    v3 = std::rotl(v3, 16) ^ v2;
+    v0 += v3;
+    v3 = std::rotl(v3, 21) ^ v0;
+    v2 += v1;
+    v1 = std::rotl(v1, 17) ^ v2;
+    v2 = std::rotl(v2, 32);
+  }
+
+  std::array<uint64_t, 4> v_;
+};
 
 std::array<unsigned char, 16> RandomKey() {
   std::array<unsigned char, 16> key{};
@@ -38,9 +87,7 @@ bool NameSet::Add(std::string_view name) {
       if (Holds(slots_[guess], key, name)) return Found(guess);
     }
   }
-  std::array<unsigned char, crypto_shorthash_BYTES> hash{};
-  crypto_shorthash(hash.data(), reinterpret_cast<const unsigned char*>(name.data()), name.size(), key_.data());
-  std::memcpy(&key.hash, hash.data(), sizeof key.hash);
+  key.hash = static_cast<uint32_t>(SipHash(key_).Of(name));
   size_t at = Find(key, name);
   const bool isNew = slots_[at].size == 0;
   if (isNew) {

@@ -17,15 +17,32 @@ constexpr uint64_t kPassingName = 8;
 // the name costs the parser several times over, so that chosen names cost the parser at most about three times what
 // names of their length cost it.
 constexpr uint64_t kChanceMultiple = 2;
-constexpr uint64_t kPerLookup = 768;
+constexpr uint64_t kPerLookup = WalkAccount::kPerLookup;
 constexpr uint64_t kPerCharacter = 16;
 // The trees copy each name that they pool and make a node of it: comparing names costs them less beside that.
 constexpr uint64_t kPerCharacterInTrees = 64;
 // And once for a document, which lets every small document through whatever its names.
 constexpr int64_t kPerDocument = int64_t{1} << 20;
 
-// Until a table holds this many names, no lookup in it can walk more than it may: none is followed.
-constexpr size_t kFollowedFrom = 16;
+// A name's later uses, which a document may repeat without end, are allowed less: a few times what the parser spends on
+// the name anyway. Xalan's pool spends about five times as long as Xerces's tables on each character that it compares.
+struct UseAllowance {
+  uint64_t perLookup;
+  uint64_t perCharacter;
+};
+constexpr UseAllowance kScannerUse = {256, 8};
+constexpr UseAllowance kDomUse = {256, 24};
+constexpr UseAllowance kXalanUse = {64, 6};
+
+// Until a table holds this many names, no lookup in it can walk more than a use may, whatever the names' lengths: it
+// passes at most six names, each costing kPassingName and at most one character more than the name looked up has.
+constexpr size_t kFollowedFrom = 7;
+constexpr bool CoversUnfollowed(uint64_t perLookup, uint64_t perCharacter) {
+  return (kFollowedFrom - 1) * (kPassingName + 1) <= perLookup && kFollowedFrom - 1 <= perCharacter;
+}
+static_assert(CoversUnfollowed(kPerLookup, kPerCharacter) && CoversUnfollowed(kScannerUse.perLookup, kScannerUse.perCharacter) &&
+              CoversUnfollowed(kDomUse.perLookup, kDomUse.perCharacter) &&
+              CoversUnfollowed(kXalanUse.perLookup, kXalanUse.perCharacter));
 
 // A tree with namespaces searches a tag's attributes for each one that it adds, comparing local names: characters
 // that attributes share cost it far less than making each attribute does.
@@ -46,8 +63,9 @@ uint64_t ParserHash(std::u16string_view name) {
   return hash;
 }
 
-uint64_t WalkAccount::Allowed(size_t length, uint64_t names, uint64_t buckets, uint64_t perCharacter) {
-  return kPerLookup + perCharacter * length + kChanceMultiple * kPassingName * names / buckets;
+uint64_t WalkAccount::Allowed(size_t length, uint64_t names, uint64_t buckets, uint64_t perCharacter,
+                              uint64_t perLookup) {
+  return perLookup + perCharacter * length + kChanceMultiple * kPassingName * names / buckets;
 }
 
 bool WalkAccount::Charge(uint64_t walked, uint64_t allowed) {
@@ -87,6 +105,8 @@ uint64_t MirrorTable::Passing(uint32_t sought, uint32_t passed) const {
 void MirrorTable::Build() {
   isBuilt_ = true;
   heads_.assign(buckets_, kNone);
+  next_.reserve(hashes_.capacity());
+  cost_.reserve(hashes_.capacity());
   for (uint32_t name = 0; name + 1 < size(); ++name) Add(name);
 }
 
@@ -157,8 +177,10 @@ uint64_t MirrorTable::CostOf(uint32_t name) {
 }
 
 bool MirrorTable::Use(uint32_t name) {
-  return !isBuilt_ ||
-         account_.Charge(CostOf(name), WalkAccount::Allowed(names_[name].size(), size(), buckets_, PerCharacter()));
+  if (!isBuilt_) return true;
+  const UseAllowance use = kind_ == Kind::Scanner ? kScannerUse : kind_ == Kind::Dom ? kDomUse : kXalanUse;
+  return account_.Charge(CostOf(name),
+                         WalkAccount::Allowed(names_[name].size(), size(), buckets_, use.perCharacter, use.perLookup));
 }
 
 ParserTables::ParserTables(NameReader reader)
@@ -215,6 +237,7 @@ bool ParserTables::UseName(uint32_t name) {
 }
 
 bool ParserTables::PlaceElement(uint32_t name, std::u16string_view characters) {
+  if (elementNames_.empty()) elementNames_.reserve(64);
   elementNames_.push_back(name);
   return elements_.Place(characters);
 }

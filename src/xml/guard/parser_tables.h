@@ -29,8 +29,11 @@ uint64_t ParserHash(std::u16string_view name);
 class WalkAccount {
  public:
   // What a lookup of a name of `length` characters may walk, in a table of `names` in `buckets`, for a reader that
-  // spends `perCharacter` on each character of the name anyway.
-  static uint64_t Allowed(size_t length, uint64_t names, uint64_t buckets, uint64_t perCharacter);
+  // spends `perLookup` on each lookup and `perCharacter` on each character of the name anyway.
+  static uint64_t Allowed(size_t length, uint64_t names, uint64_t buckets, uint64_t perCharacter,
+                          uint64_t perLookup = kPerLookup);
+
+  static constexpr uint64_t kPerLookup = 768;
 
   // A lookup that walked `walked`. False once the document's lookups have walked too far.
   bool Charge(uint64_t walked, uint64_t allowed);

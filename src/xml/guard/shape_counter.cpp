@@ -437,18 +437,24 @@ bool ShapeCounter::Crowded(std::string_view name, NameKind kind) {
 
 // A name's characters, as the parser's transcoder gives them.
 std::u16string_view ShapeCounter::Characters(std::string_view name) {
-  characters_.clear();
   const auto* const bytes = reinterpret_cast<const uint8_t*>(name.data());
   if (form_.width == 1) {  // Most names are ASCII, which every charset reads alike.
-    characters_.resize(name.size());
+    // The buffer only grows, so that it is not cleared for each name.
+    if (characters_.size() < name.size()) characters_.resize(std::max(name.size(), 2 * characters_.size()));
+    char16_t* const out = characters_.data();
     size_t at = 0;
-    while (at < name.size() && bytes[at] < 0x80) {
-      characters_[at] = bytes[at];
-      ++at;
+#if defined(__SSE2__)
+    for (; name.size() - at >= kBlock; at += kBlock) {
+      const __m128i block = LoadBlock(bytes + at);
+      if (_mm_movemask_epi8(block) != 0) break;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(block, _mm_setzero_si128()));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + kBlock / 2), _mm_unpackhi_epi8(block, _mm_setzero_si128()));
     }
-    if (at == name.size()) return characters_;
-    characters_.clear();
+#endif
+    for (; at < name.size() && bytes[at] < 0x80; ++at) out[at] = bytes[at];
+    if (at == name.size()) return {out, at};
   }
+  characters_.clear();
   const auto append = [this](char32_t c) {
     if (c < 0x10000) {
       characters_ += static_cast<char16_t>(c);

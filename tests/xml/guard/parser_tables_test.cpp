@@ -194,16 +194,20 @@ TEST(ParserTables, RefuseFarEndUsesOfACrowdedChainInEveryReader) {
   const struct {
     std::vector<std::u16string> names;
     bool refused;
+    size_t uses = 3000;
   } shapes[] = {
       {names(u"c", 879, 200), true},  // The table's size from 330 to 659 names.
       {names(shared, 879, 60), true},
       {names(u"c", 0, 200), false},
       {names(shared, 0, 60), false},
+      // A shorter chain costs a little more than chance on each use, which its uses multiply.
+      {names(u"c", 879, 60), true, 30000},
+      {names(u"c", 0, 60), false, 30000},
   };
   for (const auto& shape : shapes) {
     std::vector<std::u16string> all = numbered;
     all.insert(all.end(), shape.names.begin(), shape.names.end());
-    const std::u16string body = Elements(all, all.size()) + Elements({shape.names.front()}, 3000);
+    const std::u16string body = Elements(all, all.size()) + Elements({shape.names.front()}, shape.uses);
     for (const Reader& reader : kReaders) {
       std::string what;
       const uint32_t status = Read(reader, Document(reader, u"", body, "UTF-8"), what);
