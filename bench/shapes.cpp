@@ -129,7 +129,8 @@ Crowd CrowdedNames(size_t count, size_t groups, size_t group, std::string_view p
   for (size_t i = 0; crowd.names.size() < count; ++i) {
     const size_t g = groups == 0 || i % stride != 0 ? groups : i / stride % groups;
     if (g < groups && members[g].size() < group) {
-      std::string name = std::string(prefix) + "n" + std::string{kLetters[g % kLetters.size()], kLetters[g / kLetters.size()]} + "nnnnn";
+      std::string name = std::string(prefix) + "n" +
+                         std::string{kLetters[g % kLetters.size()], kLetters[g / kLetters.size()]} + "nnnnn";
       for (int bit = 7; bit >= 0; --bit) name += (members[g].size() >> bit & 1) != 0 ? "bA" : "ag";
       members[g].push_back(crowd.names.size());
       crowd.names.push_back(std::move(name));

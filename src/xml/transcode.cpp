@@ -58,18 +58,10 @@ void AppendUtf8(char32_t c, std::string& local) {
 }
 
 char32_t TakeUtf8(std::string_view& local) {
-  constexpr char32_t kLeastOfLength[] = {0, 0, kFirstNonAscii, 0x800, kFirstSupplementary};
-  const auto lead = static_cast<uint8_t>(local.front());
-  const auto length = static_cast<size_t>(std::countl_one(lead));
-  if (length < 2 || length > 4 || length > local.size()) ThrowNotTranscodable();
-  char32_t c = lead & 0x7FU >> length;
-  for (const char byte : local.substr(1, length - 1)) {
-    if ((byte & 0xC0) != 0x80) ThrowNotTranscodable();
-    c = c << 6 | (byte & 0x3F);
-  }
-  if (c < kLeastOfLength[length] || c > kLastCharacter || IsSurrogate(c)) ThrowNotTranscodable();
-  local.remove_prefix(length);
-  return c;
+  const std::optional<Utf8Character> taken = DecodeUtf8(local);
+  if (!taken) ThrowNotTranscodable();
+  local.remove_prefix(taken->size);
+  return taken->character;
 }
 
 // A surrogate without its partner comes out as it is.
@@ -155,6 +147,30 @@ std::string ToLocalLossy(std::u16string_view text) {
     if (!TryAppendCharacter(c, out)) out += '?';
   });
   return local;
+}
+
+std::optional<Utf8Character> DecodeUtf8(std::string_view bytes) noexcept {
+  constexpr char32_t kLeastOfLength[] = {0, 0, kFirstNonAscii, 0x800, kFirstSupplementary};
+  const auto lead = static_cast<uint8_t>(bytes.front());
+  if (lead < kFirstNonAscii) return Utf8Character{lead, 1};
+  const auto length = static_cast<size_t>(std::countl_one(lead));
+  if (length < 2 || length > 4 || length > bytes.size()) return std::nullopt;
+  char32_t c = lead & 0x7FU >> length;
+  for (const char byte : bytes.substr(1, length - 1)) {
+    if ((byte & 0xC0) != 0x80) return std::nullopt;
+    c = c << 6 | (byte & 0x3F);
+  }
+  if (c < kLeastOfLength[length] || c > kLastCharacter || IsSurrogate(c)) return std::nullopt;
+  return Utf8Character{c, length};
+}
+
+char16_t FromWindows1252(uint8_t byte) noexcept {
+  static constexpr std::array<char16_t, 32> kDiffering = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+  };
+  return byte >= 0x80 && byte < 0xA0 ? kDiffering[byte - 0x80] : char16_t{byte};
 }
 
 char32_t TakeCharacter(std::string_view& local) {

@@ -3,6 +3,9 @@
 // the other side throws Message::XmlFailure.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +36,16 @@ void AppendRestoringControlChars(std::u16string_view text, std::string& local);
 
 // For messages, which must get through: "?" stands in for what the code set lacks.
 std::string ToLocalLossy(std::u16string_view text);
+
+// The bytes that Xerces decodes itself, decoded as it decodes them, for whoever reads them ahead of it.
+// The character that UTF-8 bytes begin with, and how many of them it takes; nothing where they begin no character.
+struct Utf8Character {
+  char32_t character;
+  size_t size;
+};
+std::optional<Utf8Character> DecodeUtf8(std::string_view bytes) noexcept;
+// windows-1252 is ISO-8859-1 but for the bytes from 0x80 to 0x9F; those that it leaves out stand for themselves.
+char16_t FromWindows1252(uint8_t byte) noexcept;
 
 // Takes the first character off a local text that is not empty.
 char32_t TakeCharacter(std::string_view& local);

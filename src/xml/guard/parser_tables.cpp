@@ -40,7 +40,8 @@ constexpr size_t kFollowedFrom = 7;
 constexpr bool CoversUnfollowed(uint64_t perLookup, uint64_t perCharacter) {
   return (kFollowedFrom - 1) * (kPassingName + 1) <= perLookup && kFollowedFrom - 1 <= perCharacter;
 }
-static_assert(CoversUnfollowed(kPerLookup, kPerCharacter) && CoversUnfollowed(kScannerUse.perLookup, kScannerUse.perCharacter) &&
+static_assert(CoversUnfollowed(kPerLookup, kPerCharacter) &&
+              CoversUnfollowed(kScannerUse.perLookup, kScannerUse.perCharacter) &&
               CoversUnfollowed(kDomUse.perLookup, kDomUse.perCharacter) &&
               CoversUnfollowed(kXalanUse.perLookup, kXalanUse.perCharacter));
 

@@ -15,13 +15,6 @@
 namespace zqxml {
 namespace {
 
-// Where windows-1252 differs from ISO-8859-1. The bytes that it leaves out stand for themselves.
-constexpr std::array<char16_t, 32> kWindows1252 = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // The characters that can end a name in a tag.
@@ -448,7 +441,8 @@ std::u16string_view ShapeCounter::Characters(std::string_view name) {
       const __m128i block = LoadBlock(bytes + at);
       if (_mm_movemask_epi8(block) != 0) break;
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(block, _mm_setzero_si128()));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + kBlock / 2), _mm_unpackhi_epi8(block, _mm_setzero_si128()));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + kBlock / 2),
+                       _mm_unpackhi_epi8(block, _mm_setzero_si128()));
     }
 #endif
     for (; at < name.size() && bytes[at] < 0x80; ++at) out[at] = bytes[at];
@@ -472,12 +466,12 @@ std::u16string_view ShapeCounter::Characters(std::string_view name) {
     if (byte < 0x80 || form_.charset == ByteCharset::Latin1) {
       characters_ += byte;
     } else if (form_.charset == ByteCharset::Windows1252) {
-      characters_ += byte < 0xA0 ? kWindows1252[byte - 0x80] : char16_t{byte};
+      characters_ += FromWindows1252(byte);
     } else {
-      size_t following = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
-      char32_t c = byte & (0x3F >> following);
-      for (; following > 0 && at < name.size(); --following) c = c << 6 | (bytes[at++] & 0x3F);
-      append(c);
+      // What does not decode the parser refuses by itself, whatever the guard makes of it.
+      const std::optional<Utf8Character> decoded = DecodeUtf8(name.substr(at - 1));
+      append(decoded ? decoded->character : U'\uFFFD');
+      at += decoded ? decoded->size - 1 : 0;
     }
   }
   return characters_;
