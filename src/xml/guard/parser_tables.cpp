@@ -191,7 +191,12 @@ ParserTables::ParserTables(NameReader reader)
       prefixes_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner),
       treePool_(reader == NameReader::MigrationSource
                     ? MirrorTable(kSourceTreeBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Xalan)
-                    : MirrorTable(kDomPoolBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Dom)) {}
+                    : MirrorTable(kDomPoolBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Dom)) {
+  // The scanner's pool of prefixes starts with these three, which count towards its growth.
+  if (HasNamespaces()) {
+    for (const std::u16string_view prefix : {u"", u"xml", u"xmlns"}) DeclarePrefix(prefix);
+  }
+}
 
 uint32_t ParserTables::Seen(char kind, std::u16string_view text, bool& isNew) {
   key_.assign(1, kind);
@@ -240,12 +245,44 @@ bool ParserTables::UseName(uint32_t name) {
 bool ParserTables::PlaceElement(uint32_t name, std::u16string_view characters) {
   if (elementNames_.empty()) elementNames_.reserve(64);
   elementNames_.push_back(name);
-  return elements_.Place(characters);
+  if (!HasNamespaces()) return elements_.Place(characters);
+  elementPrefixes_.push_back(PrefixOf(characters));
+  const bool fits = elements_.Place(characters);
+  return UsePrefix(elementPrefixes_.back()) && fits;
 }
 
 bool ParserTables::UseElement(uint32_t element) {
-  const bool fits = elements_.Use(element);  // Each use is charged, whatever the other finds.
+  // Each use is charged, whatever the others find.
+  bool fits = elements_.Use(element);
+  if (HasNamespaces()) fits = UsePrefix(elementPrefixes_[element]) && fits;
   return UseName(elementNames_[element]) && fits;
+}
+
+uint32_t ParserTables::PrefixOf(std::u16string_view name) {
+  const size_t colon = name.find(u':');
+  if (colon == 0 || colon == std::u16string_view::npos) return kNone;
+  const std::u16string_view prefix = name.substr(0, colon);
+  // The scanner knows these two without looking.
+  if (prefix == u"xml" || prefix == u"xmlns") return kNone;
+  bool isNew = false;
+  const uint32_t seen = Seen('x', prefix, isNew);
+  if (isNew) seenEntries_.resize(seen + 1, kNone);
+  return seen;
+}
+
+// A prefix that has never been declared is not in the pool: its lookup fails, and so does the document.
+bool ParserTables::UsePrefix(uint32_t prefix) {
+  if (prefix == kNone || seenEntries_[prefix] == kNone) return true;
+  return prefixes_.Use(seenEntries_[prefix]);
+}
+
+bool ParserTables::DeclarePrefix(std::u16string_view prefix) {
+  bool isNew = false;
+  const uint32_t seen = Seen('x', prefix, isNew);
+  if (isNew) seenEntries_.resize(seen + 1, kNone);
+  if (seenEntries_[seen] != kNone) return prefixes_.Use(seenEntries_[seen]);
+  seenEntries_[seen] = prefixes_.size();
+  return prefixes_.Place(prefix);
 }
 
 bool ParserTables::PlaceNamespace(std::u16string_view uri) {
@@ -269,19 +306,14 @@ void ParserTables::StartTag() {
 bool ParserTables::PlaceAttribute(std::u16string_view name) {
   tagNames_.Add(name);
   if (!HasNamespaces()) return CheckInTag(name);
+  constexpr std::u16string_view kDeclaration = u"xmlns";
   bool fits = true;
-  constexpr std::u16string_view kDeclaration = u"xmlns:";
-  if (name.starts_with(kDeclaration)) {
-    const std::u16string_view prefix = name.substr(kDeclaration.size());
-    bool isNew = false;
-    const uint32_t seen = Seen('x', prefix, isNew);
-    if (isNew) {
-      seenEntries_.resize(seen + 1, kNone);
-      seenEntries_[seen] = prefixes_.size();
-      fits = prefixes_.Place(prefix);
-    } else {
-      fits = prefixes_.Use(seenEntries_[seen]);
-    }
+  if (name == kDeclaration) {
+    fits = DeclarePrefix(u"");
+  } else if (name.starts_with(kDeclaration) && name[kDeclaration.size()] == u':') {
+    fits = DeclarePrefix(name.substr(kDeclaration.size() + 1));
+  } else {
+    fits = UsePrefix(PrefixOf(name));
   }
   return ShareInTag(name) && fits;
 }

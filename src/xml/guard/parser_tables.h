@@ -142,6 +142,12 @@ class ParserTables {
   bool Pool(std::u16string_view domName, std::u16string_view name, uint32_t& entry);
   bool CheckInTag(std::u16string_view name);
   bool ShareInTag(std::u16string_view name);
+  // With namespaces, the scanner finds the prefix of each qualified element and attribute, and the one that each
+  // namespace declaration binds, in its pool of prefixes. The prefix's number among the strings seen, or kNone for a
+  // name without one.
+  uint32_t PrefixOf(std::u16string_view name);
+  bool DeclarePrefix(std::u16string_view prefix);
+  bool UsePrefix(uint32_t prefix);
 
   bool HasNamespaces() const {
     return reader_ == NameReader::MigrationSource || reader_ == NameReader::DomWithNamespaces;
@@ -154,9 +160,10 @@ class ParserTables {
   MirrorTable treePool_;  // The names of a tree, and with namespaces their prefixes and local names.
   NameSet seen_;
   std::string key_;
-  std::vector<uint32_t> seenEntries_;   // For each string seen_ holds, its number in its table.
-  std::vector<Pooled> pooled_;          // For each name.
-  std::vector<uint32_t> elementNames_;  // For each element, its name.
+  std::vector<uint32_t> seenEntries_;      // For each string seen_ holds, its number in its table.
+  std::vector<Pooled> pooled_;             // For each name.
+  std::vector<uint32_t> elementNames_;     // For each element, its name.
+  std::vector<uint32_t> elementPrefixes_;  // With namespaces, for each element, PrefixOf its name.
 
   // The attributes of the tag being read. Without namespaces, the scanner compares a new one with those before it
   // whose hash falls into the same of 109 buckets; with them, the scanner and the tree compare it with all before it.

@@ -320,6 +320,52 @@ TEST(ParserTables, RefuseValuesOfOneHashInMigration) {
   EXPECT_EQ(Read(migrated, Document(migrated, u"", numbered, "UTF-8"), what), 0U) << what;
 }
 
+// Prefixes declared on one element that crowd one bucket of the scanner's pool of prefixes, and the one at the far end
+// of their chain, which the scanner looks up for each qualified element or attribute and each namespace declaration,
+// used often: refused by the readers with namespaces, while random prefixes used alike are read. The empty prefix of a
+// default namespace is the first in its bucket.
+TEST(ParserTables, RefuseFarEndUsesOfACrowdedPrefix) {
+  std::mt19937 random(13);
+  const auto prefixes = [&random](bool crowded, size_t bucket) {
+    std::vector<std::u16string> found;
+    while (found.size() < 70) {  // The pool does not grow.
+      std::u16string name = u"c";
+      for (int k = 0; k < 8; ++k) name += static_cast<char16_t>(u'a' + random() % 26);
+      if (!crowded || ParserHash(name) % 109 == bucket) found.push_back(name);
+    }
+    return found;
+  };
+  const auto uses = [](const std::vector<std::u16string>& declared, std::u16string_view use) {
+    std::u16string text = u"<d";
+    for (const std::u16string& prefix : declared) text += u" xmlns:" + prefix + u"='urn:p'";
+    text += u">";
+    for (size_t i = 0; i < 6000; ++i) text += use;
+    return text + u"</d>";
+  };
+  for (const bool crowded : {true, false}) {
+    const std::vector<std::u16string> some = prefixes(crowded, 5);
+    const std::u16string& farEnd = some.front();
+    const std::tuple<std::u16string, std::string> shapes[] = {
+        {uses(some, u"<" + farEnd + u":a/>"), ToLocal(farEnd) + ":a"},
+        {uses(some, u"<e " + farEnd + u":a='1'/>"), "e"},
+        {uses(some, u"<e xmlns:" + farEnd + u"='urn:p'/>"), "e"},
+        {uses(prefixes(crowded, 0), u"<e xmlns='urn:p'/>"), "e"},
+    };
+    for (const auto& [body, element] : shapes) {
+      for (const Reader& reader : kReaders) {
+        std::string what;
+        const uint32_t status = Read(reader, Document(reader, u"", body, "UTF-8"), what);
+        if (!crowded || !reader.HasNamespaces()) {
+          EXPECT_THAT(what, testing::Not(testing::HasSubstr(kCrowded))) << &reader - kReaders;
+          continue;
+        }
+        EXPECT_EQ(status, ZQ_MSG_XML_FAILURE) << &reader - kReaders;
+        EXPECT_THAT(what, testing::HasSubstr(kCrowded + "element \"" + element + "\", line: 1")) << &reader - kReaders;
+      }
+    }
+  }
+}
+
 // Names as real documents number them, and random ones, up to the limit of distinct names, each used once: as
 // elements, as attributes in tags of 256, and with a prefix. Each reader reads each document through, as it reads a
 // document of the same shape with two of its names.
