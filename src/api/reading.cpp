@@ -24,9 +24,10 @@ using namespace zqxml;
 // Only what is costly to make is kept between documents. The state of a parse is the document parser's.
 struct ZQXMLParserBlock {
   // Runs a parse with the reader. A reader whose memory failed during a parse is not fit for another (it may even be
-  // left marked as parsing), so it is dropped, and the next parse makes a new one.
+  // left marked as parsing), so it is dropped, and the next parse makes a new one, as after a document that changed it.
   template <class Parse>
   void WithReader(Parse&& parse) {
+    if (reader && !ReadsAsNew(*reader)) reader.reset();
     if (!reader) reader = MakeSaxReader(Namespaces::Off);
     try {
       parse(*reader);

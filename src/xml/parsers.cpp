@@ -1,6 +1,7 @@
 #include "xml/parsers.h"
 
-#include <utility>
+#include <memory>
+#include <new>
 
 #include <xercesc/framework/XMLElementDecl.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
@@ -11,6 +12,7 @@
 
 #include "util/exception.h"
 #include "xml/guard/shape_guard.h"
+#include "xml/setup/reserve_memory.h"
 #include "xml/setup/runtime.h"
 #include "xml/transcode.h"
 
@@ -32,32 +34,55 @@ class StopAtFirstError final : public xercesc::ErrorHandler {
 
 StopAtFirstError stopAtFirstError;
 
-// Parses through the guard, and gives the limit that a document passed as the reason why it failed. Returns what the
-// guard read.
-template <class Parse>
-GuardedSource::Verdict ParseGuarded(const xercesc::InputSource& source, NameReader reader, const Parse& parse) {
-  const GuardedSource guarded(source, reader);
-  try {
-    parse(guarded);
-  } catch (const ZQXMLException&) {
-    guarded.ThrowIfCut();
-    throw;
-  }
-  guarded.ThrowIfCut();  // For an error handler that lets the parse go on.
-  return guarded.Read();
-}
-
 // The other scanners read external entities and expand them without limit, whatever is switched off. Setting the
 // scanner makes a new one with the reader's settings.
 void UseScanner(xercesc::SAX2XMLReader& reader) {
   reader.setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgWFXMLScanner));
 }
 
+// A parser that reads through the guard. Once a parse has borrowed, it stops at the next start tag, where a handler's
+// exception is cleaned up after, before it adds more than one tag to its tables.
+class GuardedParse {
+ protected:
+  // Gives the limit that a document passed as the reason why it failed. Returns what the guard read.
+  template <class Parse>
+  GuardedSource::Verdict Run(const xercesc::InputSource& source, NameReader reader, const Parse& parse) {
+    const GuardedSource guarded(source, reader);
+    guarded_ = &guarded;
+    try {
+      parse(guarded);
+    } catch (const ZQXMLException&) {
+      guarded.ThrowIfCut();
+      throw;
+    }
+    guarded.ThrowIfCut();  // For an error handler that lets the parse go on.
+    return guarded.Read();
+  }
+
+  void StopIfSparesWereLent() const {
+    if (guarded_->SparesWereLent()) throw std::bad_alloc();
+  }
+
+ private:
+  const GuardedSource* guarded_ = nullptr;  // While a parse runs.
+};
+
+// Xerces leaks what a parser's constructor or a new scanner had made when one of their allocations fails, so parsers
+// are made with a reserve to lend from. A parser that had to borrow is destroyed at once, which gives everything back,
+// and the lack of memory is reported.
+template <class Make>
+auto MadeWhole(const Make& make) {
+  const ConstructionReserve reserve;
+  auto made = make();
+  if (reserve.WereLent()) throw std::bad_alloc();
+  return made;
+}
+
 // The scanner keeps what it read of a document into the next: the size that its table of elements grew to, where
 // names that the guard lets through for a new table could share a bucket, and the XML version that a declaration set,
 // in which a document without one is read. A document that touched neither leaves it as a new one, which costs as
-// much to make as a small document costs to read; after any other, the next document gets a new scanner.
-class GuardedSaxReader final : public xercesc::SAX2XMLReaderImpl {
+// much to make as a small document costs to read; after any other, the next document gets a new reader.
+class GuardedSaxReader final : public xercesc::SAX2XMLReaderImpl, private GuardedParse {
  public:
   using SAX2XMLReaderImpl::parse;
 
@@ -65,12 +90,21 @@ class GuardedSaxReader final : public xercesc::SAX2XMLReaderImpl {
   explicit GuardedSaxReader(Namespaces namespaces)
       : reader_(namespaces == Namespaces::On ? NameReader::MigrationSource : NameReader::Sax) {}
 
+  bool ReadsAsNew() const { return isScannerAsNew_; }
+
   void parse(const xercesc::InputSource& source) override {
-    if (!std::exchange(isScannerAsNew_, false)) UseScanner(*this);
+    isScannerAsNew_ = false;
     declaredXml11_ = false;
-    const GuardedSource::Verdict read = ParseGuarded(
-        source, reader_, [this](const xercesc::InputSource& guarded) { SAX2XMLReaderImpl::parse(guarded); });
+    const GuardedSource::Verdict read =
+        Run(source, reader_, [this](const xercesc::InputSource& guarded) { SAX2XMLReaderImpl::parse(guarded); });
     isScannerAsNew_ = read.distinctElementNames <= kElementsOfANewTable && !declaredXml11_;
+  }
+
+  void startElement(const xercesc::XMLElementDecl& element, unsigned uriId, const XMLCh* prefix,
+                    const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
+                    bool isRoot) override {
+    StopIfSparesWereLent();
+    SAX2XMLReaderImpl::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
   }
 
   // The scanner takes the version from the declaration that it reports here, whatever the guard made of it.
@@ -89,8 +123,22 @@ class GuardedSaxReader final : public xercesc::SAX2XMLReaderImpl {
   bool declaredXml11_ = false;
 };
 
+class DomParser : public xercesc::XercesDOMParser, private GuardedParse {
+ public:
+  void Parse(const xercesc::InputSource& source, NameReader reader) {
+    Run(source, reader, [this](const xercesc::InputSource& guarded) { parse(guarded); });
+  }
+
+  void startElement(const xercesc::XMLElementDecl& element, unsigned uriId, const XMLCh* prefix,
+                    const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
+                    bool isRoot) override {
+    StopIfSparesWereLent();
+    XercesDOMParser::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
+  }
+};
+
 // Refuses while it parses, not afterwards: with namespaces, Xerces takes time quadratic in the depth.
-class ShallowDomParser final : public xercesc::XercesDOMParser {
+class ShallowDomParser final : public DomParser {
  public:
   void startElement(const xercesc::XMLElementDecl& element, unsigned uriId, const XMLCh* prefix,
                     const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
@@ -98,7 +146,7 @@ class ShallowDomParser final : public xercesc::XercesDOMParser {
     if (++depth_ > kMaxNestingDepth) {
       throw ZQXMLException::AboutElement(Message::ElementNotAllowed, ToLocalLossy(ViewOf(element.getFullName())));
     }
-    XercesDOMParser::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
+    DomParser::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
   }
 
   void endElement(const xercesc::XMLElementDecl& element, unsigned uriId, bool isRoot, const XMLCh* prefix) override {
@@ -110,13 +158,19 @@ class ShallowDomParser final : public xercesc::XercesDOMParser {
   size_t depth_ = 0;
 };
 
-DomDocument ParseWith(xercesc::XercesDOMParser& parser, const xercesc::InputSource& source, Namespaces namespaces) {
-  parser.useScanner(XMLUni::fgWFXMLScanner);
-  parser.setDoNamespaces(namespaces == Namespaces::On);
-  parser.setErrorHandler(&stopAtFirstError);
+template <class DomParser>
+DomDocument ParseWith(const xercesc::InputSource& source, Namespaces namespaces) {
+  RequireXmlLibraries();
+  const std::unique_ptr<DomParser> parser = MadeWhole([namespaces] {
+    auto made = std::make_unique<DomParser>();
+    made->useScanner(XMLUni::fgWFXMLScanner);
+    made->setDoNamespaces(namespaces == Namespaces::On);
+    made->setErrorHandler(&stopAtFirstError);
+    return made;
+  });
   const NameReader reader = namespaces == Namespaces::On ? NameReader::DomWithNamespaces : NameReader::Dom;
-  ParseGuarded(source, reader, [&parser](const xercesc::InputSource& guarded) { parser.parse(guarded); });
-  DomDocument document(parser.adoptDocument());
+  parser->Parse(source, reader);
+  DomDocument document(parser->adoptDocument());
   if (!document || document->getDocumentElement() == nullptr) throw ZQXMLException(Message::XmlFailure);
   return document;
 }
@@ -125,26 +179,28 @@ DomDocument ParseWith(xercesc::XercesDOMParser& parser, const xercesc::InputSour
 
 std::unique_ptr<xercesc::SAX2XMLReader> MakeSaxReader(Namespaces namespaces) {
   RequireXmlLibraries();
-  std::unique_ptr<xercesc::SAX2XMLReader> reader = std::make_unique<GuardedSaxReader>(namespaces);
-  UseScanner(*reader);
-  reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, namespaces == Namespaces::On);
-  reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
-  reader->setFeature(XMLUni::fgXercesSchema, false);
-  reader->setErrorHandler(&stopAtFirstError);
-  return reader;
+  return MadeWhole([namespaces] {
+    std::unique_ptr<xercesc::SAX2XMLReader> reader = std::make_unique<GuardedSaxReader>(namespaces);
+    UseScanner(*reader);
+    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, namespaces == Namespaces::On);
+    reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
+    reader->setFeature(XMLUni::fgXercesSchema, false);
+    reader->setErrorHandler(&stopAtFirstError);
+    return reader;
+  });
+}
+
+bool ReadsAsNew(const xercesc::SAX2XMLReader& reader) {
+  return static_cast<const GuardedSaxReader&>(reader).ReadsAsNew();
 }
 
 DomDocument ParseDom(const xercesc::InputSource& source, Namespaces namespaces) {
-  RequireXmlLibraries();
-  xercesc::XercesDOMParser parser;
-  return ParseWith(parser, source, namespaces);
+  return ParseWith<DomParser>(source, namespaces);
 }
 
 DomDocument ParseShallowDom(const xercesc::InputSource& source) {
-  RequireXmlLibraries();
   try {
-    ShallowDomParser parser;
-    return ParseWith(parser, source, Namespaces::On);
+    return ParseWith<ShallowDomParser>(source, Namespaces::On);
   } catch (const ZQXMLException& failure) {
     // Tags that are never closed, as in HTML, make a text ill-formed rather than deep.
     if (failure.Code() == Message::ElementNotAllowed) MakeSaxReader(Namespaces::Off)->parse(source);

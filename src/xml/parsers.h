@@ -15,8 +15,13 @@ namespace zqxml {
 
 enum class Namespaces : bool { Off, On };
 
-// Throws Message::XmlFailure at the first error, unless given another error handler.
+// Throws Message::XmlFailure at the first error, unless given another error handler. The reader is for one document,
+// and for more while ReadsAsNew holds.
 std::unique_ptr<xercesc::SAX2XMLReader> MakeSaxReader(Namespaces namespaces);
+
+// Whether a reader of MakeSaxReader reads the next document as a new reader would; its scanner keeps some of what it
+// read of a document, and then a new reader is needed.
+bool ReadsAsNew(const xercesc::SAX2XMLReader& reader);
 
 struct DomReleaser {
   void operator()(xercesc::DOMDocument* document) const { document->release(); }

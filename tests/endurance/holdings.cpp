@@ -9,7 +9,6 @@
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*allocated)(const volatile void*, size_t),
                                                          void (*freed)(const volatile void*));
-extern "C" int __lsan_do_recoverable_leak_check();  // NOLINT(bugprone-reserved-identifier)
 #endif
 
 namespace zqxml::test {
@@ -49,14 +48,6 @@ Holdings Holdings::Now() {
   holdings.blocks = __atomic_load_n(&liveBlocks, __ATOMIC_SEQ_CST);
 #endif
   return holdings;
-}
-
-bool FindsUnsuppressedLeaks() {
-#ifdef __SANITIZE_ADDRESS__
-  return __lsan_do_recoverable_leak_check() != 0;
-#else
-  return false;
-#endif
 }
 
 }  // namespace zqxml::test

@@ -16,10 +16,6 @@ struct Holdings {
   bool operator==(const Holdings&) const = default;
 };
 
-// Whether the leak checker finds a block that nothing points to any more, beyond those that it is told to pass over;
-// false without it.
-bool FindsUnsuppressedLeaks();
-
 inline void PrintTo(const Holdings& holdings, std::ostream* out) {
   *out << holdings.descriptors << " descriptors, " << holdings.blocks << " blocks";
 }

@@ -186,10 +186,8 @@ TEST_P(HoldingsSweep, LeavesNothingBehindAFailedCall) {
   for (; failingAt(index); ++index) {
     const Holdings before = Holdings::Now();
     failingAt(index);
-    // Xerces's constructors leak what they had made when one of their allocations fails (the program passes over
-    // those), so blocks count only where something else lost them.
     const Holdings after = Holdings::Now();
-    if (after.descriptors != before.descriptors || (after.blocks != before.blocks && FindsUnsuppressedLeaks())) {
+    if (after != before) {
       leftBehind.push_back(std::to_string(index) + ": " + std::to_string(after.descriptors - before.descriptors) +
                            " descriptors, " + std::to_string(after.blocks - before.blocks) + " blocks");
     }

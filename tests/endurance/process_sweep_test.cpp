@@ -6,10 +6,13 @@
 #include "endurance/sweep_surroundings.h"
 #include "zqxml/library.h"
 
-// Xerces leaks what its constructors and its scanner's set-up had made when one of their allocations fails. That is
-// not ours to mend, so only the leaks of the rest of the process count here.
+// Xerces leaks an entry of its scanner's tables where an allocation fails while a table grows past a spare block; and
+// while memory stays short, a parse can run out of spare blocks inside one tag, when Xerces leaks what it had made of
+// the tag, spare blocks too. The sweep of what a call holds counts every block.
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:libxerces-c"; }
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+  return "leak:libxerces-c\nleak:zqxml::SpareBlocks::SpareBlocks\n";
+}
 
 namespace zqxml::test {
 namespace {

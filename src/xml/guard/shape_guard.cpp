@@ -228,33 +228,23 @@ class DecodedStream final : public GuardedStream {
 };
 
 // What the parser owns of a stream that its source keeps. Deleting it closes nothing, and forgetting it leaks no more
-// than itself; its first read is the one that the parser makes its reader with.
+// than itself.
 class StandIn final : public xercesc::BinInputStream {
  public:
-  StandIn(xercesc::BinInputStream& stream, const GuardedSource& source) : stream_(stream), source_(source) {}
+  explicit StandIn(xercesc::BinInputStream& stream) : stream_(stream) {}
 
   XMLFilePos curPos() const override { return stream_.curPos(); }
   const XMLCh* getContentType() const override { return stream_.getContentType(); }
   const XMLCh* getEncoding() const override { return stream_.getEncoding(); }
-  XMLSize_t readBytes(XMLByte* buffer, XMLSize_t capacity) override {
-    if (reads_++ == 1) source_.EndSetUp();
-    return stream_.readBytes(buffer, capacity);
-  }
+  XMLSize_t readBytes(XMLByte* buffer, XMLSize_t capacity) override { return stream_.readBytes(buffer, capacity); }
 
  private:
   xercesc::BinInputStream& stream_;
-  const GuardedSource& source_;
-  int reads_ = 0;
 };
 
 }  // namespace
 
 GuardedSource::~GuardedSource() = default;
-
-void GuardedSource::EndSetUp() const {
-  if (spares_ && spares_->WereLent()) verdict_.outOfMemory = true;
-  spares_.reset();
-}
 
 GuardedSource::GuardedSource(const xercesc::InputSource& source, NameReader reader) : source_(source), reader_(reader) {
   setSystemId(source.getSystemId());
@@ -266,9 +256,8 @@ xercesc::BinInputStream* GuardedSource::makeStream() const {
   std::unique_ptr<xercesc::BinInputStream> guarded = Guarded();
   if (!guarded) return nullptr;
   streams_.reserve(streams_.size() + 1);
-  auto standIn = std::make_unique<StandIn>(*guarded, *this);
+  auto standIn = std::make_unique<StandIn>(*guarded);
   streams_.push_back(std::move(guarded));
-  spares_ = std::make_unique<SpareBlocks>();
   return standIn.release();
 }
 
@@ -304,8 +293,7 @@ std::unique_ptr<xercesc::BinInputStream> GuardedSource::Guarded() const {
 }
 
 void GuardedSource::ThrowIfCut() const {
-  EndSetUp();
-  if (verdict_.outOfMemory) throw std::bad_alloc();
+  if (verdict_.outOfMemory || SparesWereLent()) throw std::bad_alloc();
   if (!verdict_.failure.empty()) throw ZQXMLException(Message::XmlFailure, verdict_.failure);
 }
 

@@ -42,8 +42,8 @@ class GuardedSource final : public xercesc::InputSource {
 
   const Verdict& Read() const { return verdict_; }
 
-  // For the stand-in, once the parser reads on beyond what it made its reader with.
-  void EndSetUp() const;
+  // Whether the parse has borrowed one of the blocks that it is lent where the heap fails.
+  bool SparesWereLent() const { return spares_.WereLent(); }
 
  private:
   std::unique_ptr<xercesc::BinInputStream> Guarded() const;
@@ -52,7 +52,7 @@ class GuardedSource final : public xercesc::InputSource {
   NameReader reader_;
   mutable Verdict verdict_;  // Filled by the stream, which lasts no longer than a parse.
   mutable std::vector<std::unique_ptr<xercesc::BinInputStream>> streams_;
-  mutable std::unique_ptr<SpareBlocks> spares_;  // While the parser makes its reader.
+  SpareBlocks spares_;  // For the parse, from just before it begins.
 };
 
 }  // namespace zqxml

@@ -16,29 +16,68 @@ namespace {
 constexpr size_t kAlignment = alignof(std::max_align_t);
 
 constinit thread_local SpareBlocks* spares = nullptr;
+constinit thread_local ConstructionReserve* constructions = nullptr;
 
 }  // namespace
 
+bool SpareBlocks::Spares::Fill() {
+  for (void*& block : blocks) {
+    block = std::malloc(size);
+    if (block == nullptr) return false;
+  }
+  return true;
+}
+
+void* SpareBlocks::Spares::Lend(size_t wanted) { return wanted <= size && lent < kCount ? blocks[lent++] : nullptr; }
+
+void SpareBlocks::Spares::FreeRest() {
+  for (size_t i = lent; i < kCount; ++i) std::free(blocks[i]);
+}
+
 SpareBlocks::SpareBlocks() : outer_(spares) {
-  for (void*& block : blocks_) {
-    block = std::malloc(kSize);
-    if (block == nullptr) {
-      for (void* const made : blocks_) std::free(made);
-      throw std::bad_alloc();
-    }
+  if (!small_.Fill() || !large_.Fill()) {
+    small_.FreeRest();
+    large_.FreeRest();
+    throw std::bad_alloc();
   }
   spares = this;
 }
 
 SpareBlocks::~SpareBlocks() {
   if (spares == this) spares = outer_;
-  for (size_t i = lent_; i < kCount; ++i) std::free(blocks_[i]);
+  small_.FreeRest();
+  large_.FreeRest();
 }
 
 void* SpareBlocks::Lend(size_t size) noexcept {
   SpareBlocks* const lender = spares;
-  if (lender == nullptr || size > kSize || lender->lent_ == kCount) return nullptr;
-  return lender->blocks_[lender->lent_++];
+  if (lender == nullptr) return nullptr;
+  if (void* const block = lender->small_.Lend(size)) return block;
+  return lender->large_.Lend(size);
+}
+
+ConstructionReserve::ConstructionReserve()
+    : reserve_(kReserve, ReserveMemoryManager::Refusal::kBadAlloc), outer_(constructions) {
+  reserve_.LendAll();
+  constructions = this;
+}
+
+ConstructionReserve::~ConstructionReserve() {
+  if (constructions == this) constructions = outer_;
+}
+
+void* ConstructionReserve::Lend(size_t size) {
+  return constructions != nullptr ? constructions->reserve_.LendInstead(size) : nullptr;
+}
+
+bool ConstructionReserve::GiveBack(void* block) noexcept {
+  for (ConstructionReserve* lender = constructions; lender != nullptr; lender = lender->outer_) {
+    if (lender->reserve_.HasLent(block)) {
+      lender->reserve_.deallocate(block);
+      return true;
+    }
+  }
+  return false;
 }
 
 // A block is the chunk's when it lies inside the chunk's data, so blocks of the heap carry nothing extra and a block
@@ -127,7 +166,12 @@ void ReserveMemoryManager::Refuse() const {
 void* ReserveMemoryManager::allocate(XMLSize_t size) {
   if (void* const block = std::malloc(size)) return block;
   if (void* const spare = SpareBlocks::Lend(size)) return spare;
+  if (void* const lent = ConstructionReserve::Lend(size)) return lent;
   if (!lending_) Refuse();
+  return LendInstead(size);
+}
+
+void* ReserveMemoryManager::LendInstead(size_t size) {
   ranShort_ = true;
   return Lend(size);
 }
@@ -150,7 +194,7 @@ void ReserveMemoryManager::deallocate(void* block) {
   if (block == nullptr) return;
   if (Chunk* const lender = Lender(block)) {
     --lender->lent;  // The chunk is freed by the thread that prepares the next piece of work.
-  } else {
+  } else if (!ConstructionReserve::GiveBack(block)) {
     std::free(block);
   }
 }

@@ -44,6 +44,10 @@ class ReserveMemoryManager final : public xercesc::MemoryManager {
   // Gives the reserve back to the heap once its blocks are, at the latest when Prepare runs again.
   void ReleaseReserve();
 
+  // For a lender to other managers: lends without asking the heap first, and tells its blocks from others.
+  void* LendInstead(size_t size);
+  bool HasLent(const void* block) const { return Lender(block) != nullptr; }
+
   void* allocate(XMLSize_t size) override;
   void deallocate(void* block) override;
   xercesc::MemoryManager* getExceptionMemoryManager() override;
@@ -68,10 +72,10 @@ class ReserveMemoryManager final : public xercesc::MemoryManager {
   bool lendingAll_ = false;
 };
 
-// A few blocks put aside, while one lives, for a stretch of a parse where Xerces leaks what it has made if one of its
-// allocations fails: from the making of a document's reader until the reader is on the scanner's stack. Where the heap
-// fails, the process's manager serves this thread from them, and the parse reports the lack afterwards. They are blocks
-// of the heap, so they go back to it as any other.
+// A few blocks put aside, while one lives, for a parse: Xerces leaks what it has made if one of its allocations fails
+// while it resets its scanner, makes a document's reader or adds to its tables of what it has seen. Where the heap
+// fails, the process's manager serves this thread from them, the parser stops at the next start tag, and the parse
+// reports the lack afterwards. They are blocks of the heap, so they go back to it as any other.
 class SpareBlocks {
  public:
   // Throws std::bad_alloc.
@@ -80,18 +84,58 @@ class SpareBlocks {
   SpareBlocks& operator=(const SpareBlocks&) = delete;
   ~SpareBlocks();
 
-  bool WereLent() const { return lent_ > 0; }
+  bool WereLent() const { return small_.lent + large_.lent > 0; }
 
   // A spare of this thread's latest SpareBlocks, or null.
   static void* Lend(size_t size) noexcept;
 
  private:
+  // The reset takes nine small ones, three for each name that it puts back into the pool of prefixes, and a new name
+  // in a start tag about six; the making of the reader fails without leaking at its largest part. Two sizes, as the
+  // heap keeps only a few freed blocks of one size at hand.
   static constexpr size_t kCount = 8;
-  static constexpr size_t kSize = 1024;  // Ample for a stack, a transcoder or a name.
 
-  void* blocks_[kCount] = {};  // NOLINT(*-avoid-c-arrays): filled by malloc, given away one by one
-  size_t lent_ = 0;
+  struct Spares {
+    size_t size;
+    void* blocks[kCount] = {};  // NOLINT(*-avoid-c-arrays): filled by malloc, given away one by one
+    size_t lent = 0;
+
+    bool Fill();
+    void* Lend(size_t wanted);
+    void FreeRest();
+  };
+
+  Spares small_{64};    // For a name, and an entry of a table.
+  Spares large_{1024};  // Ample for a stack or a transcoder.
   SpareBlocks* outer_;
+};
+
+// A reserve for this thread, while one lives, ample for a parser and its scanner: Xerces leaks what their
+// constructors had made when one of their allocations fails. Where the heap fails, the XML libraries' managers lend to
+// this thread from it. What borrowed must be destroyed, on this thread, before the reserve is: the constructor's caller
+// then reports the lack of memory.
+class ConstructionReserve {
+ public:
+  // Throws std::bad_alloc.
+  ConstructionReserve();
+  ConstructionReserve(const ConstructionReserve&) = delete;
+  ConstructionReserve& operator=(const ConstructionReserve&) = delete;
+  ~ConstructionReserve();
+
+  bool WereLent() const { return reserve_.RanShort(); }
+
+  // From this thread's latest ConstructionReserve, or null without one. Throws std::bad_alloc once it is spent.
+  static void* Lend(size_t size);
+
+  // Whether the block was lent by one of this thread's, which then has it back.
+  static bool GiveBack(void* block) noexcept;
+
+ private:
+  // A reader and the scanner that replaces its first one take 57 KiB in 150 blocks; a chunk holds twice this.
+  static constexpr size_t kReserve = size_t{48} * 1024;
+
+  ReserveMemoryManager reserve_;
+  ConstructionReserve* outer_;
 };
 
 }  // namespace zqxml
