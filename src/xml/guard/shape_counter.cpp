@@ -239,6 +239,14 @@ size_t ShapeCounter::SkipRun(std::span<const uint8_t> bytes, size_t at) {
     Extend({from, stop});
     return at + static_cast<size_t>(stop - from);
   }
+  if (state_ == State::Comment || state_ == State::CData || state_ == State::Pi) {
+    // Only a '>' can close them, and only the two characters before it tell whether it does.
+    const uint8_t* const stop = Find(from, end, '>');
+    for (const uint8_t* last = stop - std::min<ptrdiff_t>(2, stop - from); last < stop; ++last) {
+      beforePrevious_ = std::exchange(previous_, *last < 0x80 ? static_cast<char>(*last) : '_');
+    }
+    return at + static_cast<size_t>(stop - from);
+  }
   char ends = '\0';
   if (state_ == State::Text) ends = '<';
   if (state_ == State::EndTag) ends = '>';
@@ -433,7 +441,9 @@ std::u16string_view ShapeCounter::Characters(std::string_view name) {
   const auto* const bytes = reinterpret_cast<const uint8_t*>(name.data());
   if (form_.width == 1) {  // Most names are ASCII, which every charset reads alike.
     // The buffer only grows, so that it is not cleared for each name.
-    if (characters_.size() < name.size()) characters_.resize(std::max(name.size(), 2 * characters_.size()));
+    if (characters_.size() < name.size()) {
+      characters_.resize(std::max({name.size(), 2 * characters_.size(), kNameRoom}));
+    }
     char16_t* const out = characters_.data();
     size_t at = 0;
 #if defined(__SSE2__)
