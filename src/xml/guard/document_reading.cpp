@@ -81,6 +81,7 @@ std::optional<FirstLine> ReadFirstLine(std::span<const uint8_t> head, bool isWho
     return head.size() >= bytes.size() && std::equal(bytes.begin(), bytes.end(), head.begin());
   };
   FirstLine line;
+  line.text.reserve(64);  // Most declarations fit.
   if (form.width == 1 && starts({0xEF, 0xBB, 0xBF})) line.bytes = 3;
   if (form.width == 2 && (starts({0xFE, 0xFF}) || starts({0xFF, 0xFE}))) line.bytes = 2;
   if (form.width == 4 && (starts({0x00, 0x00, 0xFE, 0xFF}) || starts({0xFF, 0xFE, 0x00, 0x00}))) line.bytes = 4;

@@ -22,6 +22,15 @@ class SipHash {
     v_ = {k0 ^ 0x736f6d6570736575U, k1 ^ 0x646f72616e646f6dU, k0 ^ 0x6c7967656e657261U, k1 ^ 0x7465646279746573U};
   }
 
+  // A name of up to sixteen bytes as its two words and its length, which tell it apart from every other such name: a
+  // fixed number of rounds, whatever its length.
+  uint64_t OfWords(uint64_t first, uint64_t last, uint32_t size) {
+    Absorb(first);
+    Absorb(last);
+    Absorb(uint64_t{size} << 56);
+    return Finish();
+  }
+
   uint64_t Of(std::string_view bytes) {
     size_t at = 0;
     for (; bytes.size() - at >= 8; at += 8) {
@@ -29,15 +38,17 @@ class SipHash {
       std::memcpy(&word, bytes.data() + at, 8);
       Absorb(word);
     }
-    uint64_t last = static_cast<uint64_t>(bytes.size()) << 56;
-    for (size_t i = 0; at + i < bytes.size(); ++i) last |= uint64_t{static_cast<uint8_t>(bytes[at + i])} << (8 * i);
-    Absorb(last);
+    Absorb(static_cast<uint64_t>(bytes.size()) << 56 | LoadShortWord(bytes.data() + at, bytes.size() - at));
+    return Finish();
+  }
+
+ private:
+  uint64_t Finish() {
     v_[2] ^= 0xFF;
     for (int i = 0; i < 3; ++i) Round();
     return v_[0] ^ v_[1] ^ v_[2] ^ v_[3];
   }
 
- private:
   void Absorb(uint64_t word) {
     v_[3] ^= word;
     Round();
@@ -81,36 +92,38 @@ NameSet::NameSet() {
 
 bool NameSet::Add(std::string_view name) {
   if (slots_.empty()) Grow();
-  Slot key = KeyOf(name);
-  if (!key.IsWhole()) {  // Insert has tried the guesses for a short name.
-    for (const uint32_t guess : slots_[last_].next) {
-      if (Holds(slots_[guess], key, name)) return Found(guess);
+  Name key = KeyOf(name);
+  if (!key.IsWhole() && !names_.empty()) {  // Insert has tried the guesses for a short name.
+    for (const uint32_t guess : names_[last_].next) {
+      if (Holds(names_[guess], key, name)) return Found(guess);
     }
   }
-  key.hash = static_cast<uint32_t>(SipHash(key_).Of(name));
-  size_t at = Find(key, name);
-  const bool isNew = slots_[at].size == 0;
+  SipHash hasher(key_);
+  const auto hash =
+      static_cast<uint32_t>(key.IsWhole() ? hasher.OfWords(key.first, key.last, key.size) : hasher.Of(name));
+  size_t at = Find(key, hash, name);
+  const bool isNew = slots_[at].entry == 0;
   if (isNew) {
-    if (2 * (count_ + 1) > slots_.size()) {
-      Grow();  // Which forgets the guesses.
-      at = Find(key, name);
+    if (2 * (names_.size() + 1) > slots_.size()) {
+      Grow();
+      at = Find(key, hash, name);
     }
-    if (!key.IsWhole()) {
-      key.longName = longNames_.Add(name);
-    }
-    key.id = static_cast<uint32_t>(count_);
-    slots_[at] = key;
-    ++count_;
+    if (!key.IsWhole()) key.longName = longNames_.Add(name);
+    // Room for the names of a small document, taken as the first comes.
+    if (names_.empty()) names_.reserve(64);
+    names_.push_back(key);
+    slots_[at] = {hash, static_cast<uint32_t>(names_.size())};
   }
-  std::array<uint32_t, 4>& guesses = slots_[last_].next;
+  const uint32_t id = slots_[at].entry - 1;
+  std::array<uint32_t, 4>& guesses = names_[last_].next;
   std::copy_backward(guesses.begin(), guesses.end() - 1, guesses.end());
-  guesses.front() = static_cast<uint32_t>(at);
-  last_ = static_cast<uint32_t>(at);
+  guesses.front() = id;
+  last_ = id;
   return isNew;
 }
 
-bool NameSet::Holds(const Slot& slot, const Slot& key, std::string_view name) const {
-  return slot.Matches(key) && (key.IsWhole() || longNames_[slot.longName] == name);
+bool NameSet::Holds(const Name& held, const Name& key, std::string_view name) const {
+  return held.Matches(key) && (key.IsWhole() || longNames_[held.longName] == name);
 }
 
 size_t NameSet::LongestRun() const {
@@ -118,16 +131,17 @@ size_t NameSet::LongestRun() const {
   size_t run = 0;
   // Twice round, for a run that wraps from the end to the start.
   for (size_t at = 0; at < 2 * slots_.size(); ++at) {
-    run = slots_[at % slots_.size()].size == 0 ? 0 : run + 1;
+    run = slots_[at % slots_.size()].entry == 0 ? 0 : run + 1;
     longest = std::max(longest, run);
   }
   return std::min(longest, slots_.size());
 }
 
-size_t NameSet::Find(const Slot& key, std::string_view name) const {
+size_t NameSet::Find(const Name& key, uint32_t hash, std::string_view name) const {
   const size_t mask = slots_.size() - 1;
-  for (size_t at = key.hash & mask;; at = (at + 1) & mask) {
-    if (slots_[at].size == 0 || Holds(slots_[at], key, name)) return at;
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    const Slot& slot = slots_[at];
+    if (slot.entry == 0 || (slot.hash == hash && Holds(names_[slot.entry - 1], key, name))) return at;
   }
 }
 
@@ -135,14 +149,12 @@ void NameSet::Grow() {
   std::vector<Slot> slots(std::max<size_t>(128, 2 * slots_.size()));
   const size_t mask = slots.size() - 1;
   for (const Slot& slot : slots_) {
-    if (slot.size == 0) continue;
+    if (slot.entry == 0) continue;
     size_t at = slot.hash & mask;
-    while (slots[at].size != 0) at = (at + 1) & mask;
+    while (slots[at].entry != 0) at = (at + 1) & mask;
     slots[at] = slot;
-    slots[at].next = {};  // The slots have moved: the guesses begin again.
   }
   slots_ = std::move(slots);
-  last_ = 0;
 }
 
 }  // namespace zqxml

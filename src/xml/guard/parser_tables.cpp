@@ -326,6 +326,10 @@ bool ParserTables::CheckInTag(std::u16string_view name) {
   for (uint16_t earlier = tagHeads_[bucket]; earlier != 0; earlier = tagNext_[earlier - 1]) {
     walked += kPassingName + Compared(name, tagNames_[earlier - 1U]);
   }
+  if (tagNext_.empty()) {  // Room for the attributes of most tags, taken once for the document.
+    tagNext_.reserve(32);
+    tagTouched_.reserve(32);
+  }
   if (tagHeads_[bucket] == 0) tagTouched_.push_back(bucket);
   tagNext_.push_back(tagHeads_[bucket]);
   tagHeads_[bucket] = added + 1;

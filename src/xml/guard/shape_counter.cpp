@@ -80,11 +80,49 @@ const uint8_t* FindNameEnd(const uint8_t* from, const uint8_t* end) {
   }
   return std::find_if(from, end, [](uint8_t byte) { return kEndsName[byte]; });
 }
+
+// Eight bytes at `from`, when they are ASCII, as the characters that they are, at `to`.
+bool WidenWord(const uint8_t* from, char16_t* to) {
+  uint64_t word = 0;
+  std::memcpy(&word, from, sizeof word);
+  if ((word & 0x8080808080808080U) != 0) return false;
+  const __m128i units = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(word)), _mm_setzero_si128());
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), units);
+  return true;
+}
+
+// The characters of a name when its bytes are ASCII, into `out`, which has room for them. A name of eight bytes or
+// more is read in words that may overlap, so that its length takes no loop of its own.
+bool WidenAscii(const uint8_t* bytes, size_t size, char16_t* out) {
+  size_t at = 0;
+  for (; size - at >= kBlock; at += kBlock) {
+    const __m128i block = LoadBlock(bytes + at);
+    if (_mm_movemask_epi8(block) != 0) return false;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(block, _mm_setzero_si128()));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + kBlock / 2), _mm_unpackhi_epi8(block, _mm_setzero_si128()));
+  }
+  if (size >= 8) {
+    return (size - at <= 8 || WidenWord(bytes + at, out + at)) && WidenWord(bytes + size - 8, out + size - 8);
+  }
+  for (; at < size; ++at) {
+    if (bytes[at] >= 0x80) return false;
+    out[at] = bytes[at];
+  }
+  return true;
+}
 #else
 const uint8_t* Find(const uint8_t* from, const uint8_t* end, char c) { return std::find(from, end, c); }
 
 const uint8_t* FindNameEnd(const uint8_t* from, const uint8_t* end) {
   return std::find_if(from, end, [](uint8_t byte) { return kEndsName[byte]; });
+}
+
+bool WidenAscii(const uint8_t* bytes, size_t size, char16_t* out) {
+  for (size_t at = 0; at < size; ++at) {
+    if (bytes[at] >= 0x80) return false;
+    out[at] = bytes[at];
+  }
+  return true;
 }
 #endif
 
@@ -237,6 +275,14 @@ size_t ShapeCounter::SkipRun(std::span<const uint8_t> bytes, size_t at) {
   if (state_ == State::ElementName || state_ == State::AttributeName) {
     const uint8_t* const stop = FindNameEnd(from, end);
     Extend({from, stop});
+    return at + static_cast<size_t>(stop - from);
+  }
+  if (state_ == State::Comment || state_ == State::CData || state_ == State::Pi) {
+    // Only a '>' can close them, and only the two characters before it tell whether it does.
+    const uint8_t* const stop = Find(from, end, '>');
+    for (const uint8_t* last = stop - std::min<ptrdiff_t>(2, stop - from); last < stop; ++last) {
+      beforePrevious_ = std::exchange(previous_, *last < 0x80 ? static_cast<char>(*last) : '_');
+    }
     return at + static_cast<size_t>(stop - from);
   }
   char ends = '\0';
@@ -433,20 +479,10 @@ std::u16string_view ShapeCounter::Characters(std::string_view name) {
   const auto* const bytes = reinterpret_cast<const uint8_t*>(name.data());
   if (form_.width == 1) {  // Most names are ASCII, which every charset reads alike.
     // The buffer only grows, so that it is not cleared for each name.
-    if (characters_.size() < name.size()) characters_.resize(std::max(name.size(), 2 * characters_.size()));
-    char16_t* const out = characters_.data();
-    size_t at = 0;
-#if defined(__SSE2__)
-    for (; name.size() - at >= kBlock; at += kBlock) {
-      const __m128i block = LoadBlock(bytes + at);
-      if (_mm_movemask_epi8(block) != 0) break;
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(block, _mm_setzero_si128()));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + kBlock / 2),
-                       _mm_unpackhi_epi8(block, _mm_setzero_si128()));
+    if (characters_.size() < name.size()) {
+      characters_.resize(std::max({name.size(), 2 * characters_.size(), kNameRoom}));
     }
-#endif
-    for (; at < name.size() && bytes[at] < 0x80; ++at) out[at] = bytes[at];
-    if (at == name.size()) return {out, at};
+    if (WidenAscii(bytes, name.size(), characters_.data())) return {characters_.data(), name.size()};
   }
   characters_.clear();
   const auto append = [this](char32_t c) {

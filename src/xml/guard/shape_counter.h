@@ -34,7 +34,9 @@ struct UnitForm {
 // the parser passes over it. The XML declaration counts as nothing.
 class ShapeCounter {
  public:
-  ShapeCounter(UnitForm form, NameReader reader) : form_(form), tables_(reader) {}
+  ShapeCounter(UnitForm form, NameReader reader) : form_(form), tables_(reader) {
+    name_.reserve(kNameRoom);  // Grown at once to what most names need, rather than doubled from a few bytes.
+  }
 
   // How many of these bytes the parser may have: all of them unless a limit is passed, which Cut() then describes. A
   // unit may be split between two calls.
@@ -125,6 +127,7 @@ class ShapeCounter {
   Start nameStart_;   // The first characters of the name or of what follows "<!", as markup characters.
   size_t attributes_ = 0;
   static constexpr uint32_t kNotAnElement = UINT32_MAX;
+  static constexpr size_t kNameRoom = 64;
 
   NameSet names_;
   std::vector<uint32_t> elementOf_;  // For each name, its number among the element names, which the parser keeps apart.
