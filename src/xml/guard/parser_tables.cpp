@@ -222,11 +222,15 @@ bool ParserTables::Pool(std::u16string_view domName, std::u16string_view name, u
 bool ParserTables::PlaceName(std::u16string_view name) {
   if (reader_ == NameReader::Sax) return true;
   Pooled& pooled = pooled_.emplace_back();
+  if (!HasNamespaces()) {  // The pool holds only the document's names, each new here: the counter's set knows them.
+    pooled.entries[0] = treePool_.size();
+    return treePool_.Place(name);
+  }
   bool fits = Pool(name, name, pooled.entries[0]);
-  // With namespaces, a tree pools a qualified name's prefix and local name too. A document tree hashes the prefix with
-  // the colon after it.
+  // With namespaces, a tree pools a qualified name's prefix and local name too, which may be spelt like other names:
+  // they are found in a set of their own. A document tree hashes the prefix with the colon after it.
   const size_t colon = name.find(u':');
-  if (!HasNamespaces() || colon == 0 || colon == std::u16string_view::npos) return fits;
+  if (colon == 0 || colon == std::u16string_view::npos) return fits;
   fits = Pool(name.substr(0, colon + 1), name.substr(0, colon), pooled.entries[1]) && fits;
   const std::u16string_view local = name.substr(colon + 1);
   if (!local.empty()) fits = Pool(local, local, pooled.entries[2]) && fits;

@@ -158,6 +158,8 @@ class ParserTables {
   MirrorTable uris_;      // With namespaces: the scanner's namespace names,
   MirrorTable prefixes_;  // and the prefixes that namespace declarations bind.
   MirrorTable treePool_;  // The names of a tree, and with namespaces their prefixes and local names.
+  // With namespaces only: the names, their prefixes and local names, the namespace names and the declared prefixes,
+  // each kind apart, which the counter's set of whole names cannot tell apart.
   NameSet seen_;
   std::string key_;
   std::vector<uint32_t> seenEntries_;      // For each string seen_ holds, its number in its table.
