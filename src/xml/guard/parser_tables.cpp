@@ -198,25 +198,26 @@ ParserTables::ParserTables(NameReader reader)
   }
 }
 
-uint32_t ParserTables::Seen(char kind, std::u16string_view text, bool& isNew) {
+uint32_t ParserTables::Seen(char kind, std::u16string_view text) {
   key_.assign(1, kind);
   key_.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t));
-  isNew = seen_.Insert(key_);
+  if (seen_.Insert(key_)) seenEntries_.push_back(kNone);
   return seen_.LastId();
+}
+
+bool ParserTables::LookUp(MirrorTable& table, uint32_t seen, std::u16string_view placed) {
+  uint32_t& entry = seenEntries_[seen];
+  if (entry != kNone) return table.Use(entry);
+  entry = table.size();
+  return table.Place(placed);
 }
 
 // The tree pools the string, a document tree as `domName`. The entry is the string's number in the pool.
 bool ParserTables::Pool(std::u16string_view domName, std::u16string_view name, uint32_t& entry) {
-  bool isNew = false;
-  const uint32_t seen = Seen(domName.size() == name.size() ? 'w' : 'p', name, isNew);
-  if (!isNew) {
-    entry = seenEntries_[seen];
-    return treePool_.Use(entry);
-  }
-  entry = treePool_.size();
-  seenEntries_.resize(seen + 1, kNone);
-  seenEntries_[seen] = entry;
-  return treePool_.Place(reader_ == NameReader::MigrationSource ? name : domName);
+  const uint32_t seen = Seen(domName.size() == name.size() ? 'w' : 'p', name);
+  const bool fits = LookUp(treePool_, seen, reader_ == NameReader::MigrationSource ? name : domName);
+  entry = seenEntries_[seen];
+  return fits;
 }
 
 bool ParserTables::PlaceName(std::u16string_view name) {
@@ -268,10 +269,7 @@ uint32_t ParserTables::PrefixOf(std::u16string_view name) {
   const std::u16string_view prefix = name.substr(0, colon);
   // The scanner knows these two without looking.
   if (prefix == u"xml" || prefix == u"xmlns") return kNone;
-  bool isNew = false;
-  const uint32_t seen = Seen('x', prefix, isNew);
-  if (isNew) seenEntries_.resize(seen + 1, kNone);
-  return seen;
+  return Seen('x', prefix);
 }
 
 // A prefix that has never been declared is not in the pool: its lookup fails, and so does the document.
@@ -280,23 +278,11 @@ bool ParserTables::UsePrefix(uint32_t prefix) {
   return prefixes_.Use(seenEntries_[prefix]);
 }
 
-bool ParserTables::DeclarePrefix(std::u16string_view prefix) {
-  bool isNew = false;
-  const uint32_t seen = Seen('x', prefix, isNew);
-  if (isNew) seenEntries_.resize(seen + 1, kNone);
-  if (seenEntries_[seen] != kNone) return prefixes_.Use(seenEntries_[seen]);
-  seenEntries_[seen] = prefixes_.size();
-  return prefixes_.Place(prefix);
-}
+bool ParserTables::DeclarePrefix(std::u16string_view prefix) { return LookUp(prefixes_, Seen('x', prefix), prefix); }
 
 bool ParserTables::PlaceNamespace(std::u16string_view uri) {
   if (!HasNamespaces()) return true;
-  bool isNew = false;
-  const uint32_t seen = Seen('u', uri, isNew);
-  if (!isNew) return uris_.Use(seenEntries_[seen]);
-  seenEntries_.resize(seen + 1, kNone);
-  seenEntries_[seen] = uris_.size();
-  return uris_.Place(uri);
+  return LookUp(uris_, Seen('u', uri), uri);
 }
 
 void ParserTables::StartTag() {

@@ -137,8 +137,11 @@ class ParserTables {
   };
   static constexpr uint32_t kNone = UINT32_MAX;
 
-  // The string's number for that use; `kind` keeps uses apart.
-  uint32_t Seen(char kind, std::u16string_view text, bool& isNew);
+  // The string's number for that use, with its entry in seenEntries_ (kNone until it is placed); `kind` keeps uses
+  // apart.
+  uint32_t Seen(char kind, std::u16string_view text);
+  // The parser's lookup of a string seen in one of its tables: the first places it there, later ones use it.
+  bool LookUp(MirrorTable& table, uint32_t seen, std::u16string_view placed);
   bool Pool(std::u16string_view domName, std::u16string_view name, uint32_t& entry);
   bool CheckInTag(std::u16string_view name);
   bool ShareInTag(std::u16string_view name);

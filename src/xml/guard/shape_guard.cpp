@@ -102,6 +102,14 @@ class GuardedStream : public xercesc::BinInputStream {
  protected:
   virtual XMLSize_t Read(XMLByte* buffer, XMLSize_t capacity) = 0;
 
+  // How many of the units the counter lets the parser have, with what the verdict keeps of them.
+  size_t Admit(ShapeCounter& counter, std::span<const uint8_t> units) {
+    const size_t admitted = counter.Admit(units);
+    if (admitted < units.size()) verdict_.failure = counter.Cut();
+    verdict_.distinctElementNames = counter.DistinctElementNames();
+    return admitted;
+  }
+
   Bytes bytes_;
   DocumentReading reading_;
   NameReader reader_;
@@ -118,11 +126,7 @@ class CountedStream final : public GuardedStream {
 
  private:
   XMLSize_t Read(XMLByte* buffer, XMLSize_t capacity) override {
-    const XMLSize_t count = bytes_.Read(buffer, capacity);
-    const size_t admitted = counter_.Admit({buffer, count});
-    if (admitted < count) verdict_.failure = counter_.Cut();
-    verdict_.distinctElementNames = counter_.DistinctElementNames();
-    return admitted;
+    return Admit(counter_, {buffer, bytes_.Read(buffer, capacity)});
   }
 
   ShapeCounter counter_{reading_.form, reader_};
@@ -181,9 +185,7 @@ class DecodedStream final : public GuardedStream {
     }
     const size_t count = std::min(units_.size(), capacity / sizeof(char16_t));
     const std::span<const uint8_t> decoded(reinterpret_cast<const uint8_t*>(units_.data()), count * sizeof(char16_t));
-    const size_t admitted = counter_->Admit(decoded);
-    if (admitted < decoded.size()) verdict_.failure = counter_->Cut();
-    verdict_.distinctElementNames = counter_->DistinctElementNames();
+    const size_t admitted = Admit(*counter_, decoded);
     std::memcpy(buffer, decoded.data(), admitted);
     units_.erase(units_.begin(), units_.begin() + static_cast<std::ptrdiff_t>(count));
     return admitted;
