@@ -66,17 +66,18 @@ std::string Tags(const std::vector<std::string>& attributes, size_t count) {
   return text;
 }
 
-// 256 attributes to a tag, all in one bucket of the scanner's check of a tag's attributes, in 3 MB of such tags.
+// 256 attributes to a tag, all in one bucket of the scanner's check of a tag's attributes, in 4 MB of such tags. Their
+// names have 12 characters, the fewest with which the guard reads so many attributes on every tag.
 std::pair<std::string, std::string> AttributesOfOneBucket() {
   std::mt19937 random(17);
   std::vector<std::string> crowded;
   std::vector<std::string> apart;
   while (crowded.size() < 256) {
-    std::string name = RandomName(random, 9);
+    std::string name = RandomName(random, 12);
     std::u16string characters(name.begin(), name.end());
     if (ParserHash(characters) % 109 == 0) crowded.push_back(std::move(name));
   }
-  while (apart.size() < 256) apart.push_back(RandomName(random, 9));
+  while (apart.size() < 256) apart.push_back(RandomName(random, 12));
   return {Tags(crowded, 1000), Tags(apart, 1000)};
 }
 

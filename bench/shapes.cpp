@@ -26,11 +26,11 @@ std::string Attributes(size_t count) {
   return text;
 }
 
-// 256 attributes with the shortest names that any reader takes, and empty values: the most of them in a megabyte.
-std::string ShortestAttributes() {
+// Attributes with the shortest names that any reader takes, and empty values: the most of them in a megabyte.
+std::string ShortestAttributes(size_t count) {
   constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_";
   std::string text;
-  for (size_t i = 0; i < 256; ++i) {
+  for (size_t i = 0; i < count; ++i) {
     const std::string name = i < kLetters.size()
                                  ? std::string(1, kLetters[i])
                                  : std::string{kLetters[i / kLetters.size()], kLetters[i % kLetters.size()]};
@@ -39,15 +39,43 @@ std::string ShortestAttributes() {
   return text;
 }
 
-// Within the limits: elements of 256 attributes, or 9,000 names used in turn. Any other shape names the element that
-// holds the attributes.
-std::string FullOf(const std::string& shape) {
-  const std::string element = "<" + (shape == "attributes" ? std::string("x") : shape) + ShortestAttributes() + "/>";
+std::string Repeated(const std::string& element) {
   std::string text;
-  for (size_t i = 0; text.size() < kMegabyte; ++i) {
-    text += shape == "names" ? "<n" + std::to_string(i % 9000) + "/>" : element;
-  }
+  while (text.size() < kMegabyte) text += element;
   return text;
+}
+
+// The most attributes of the shortest names that the guard reads on every element of a megabyte: fewer than the 256
+// that one element may have, because the scanner compares each attribute with all those before it.
+size_t MostShortAttributesRead() {
+  static const size_t most = [] {
+    size_t read = 1;
+    size_t refused = 257;
+    while (refused - read > 1) {
+      const size_t count = (read + refused) / 2;
+      try {
+        test::ListObjects(test::MemoryInput("<root>" + Repeated("<x" + ShortestAttributes(count) + "/>") + "</root>"));
+        read = count;
+      } catch (const test::CallFailed&) {
+        refused = count;
+      }
+    }
+    std::fprintf(stderr, "hostile: %zu attributes of the shortest names on each element\n", read);
+    return read;
+  }();
+  return most;
+}
+
+// Within the limits: elements of as many attributes as the guard reads, or 9,000 names used in turn. Any other shape
+// names the element that holds the attributes.
+std::string FullOf(const std::string& shape) {
+  if (shape == "names") {
+    std::string text;
+    for (size_t i = 0; text.size() < kMegabyte; ++i) text += "<n" + std::to_string(i % 9000) + "/>";
+    return text;
+  }
+  const std::string element = shape == "attributes" ? std::string("x") : shape;
+  return Repeated("<" + element + ShortestAttributes(MostShortAttributesRead()) + "/>");
 }
 
 std::string Single(const char* shape, size_t count) {

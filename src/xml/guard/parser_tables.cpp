@@ -49,6 +49,13 @@ static_assert(CoversUnfollowed(kPerLookup, kPerCharacter) &&
 // that attributes share cost it far less than making each attribute does.
 constexpr uint64_t kSharedPerAttribute = 12288;
 
+// Every reader's scanner keeps the hashes of a tag's attributes in a list and compares each new one with every hash
+// before it. Such a step costs the parser about an eighth of what a byte of the document costs it, and an attribute
+// takes at least four bytes beside its name: each may take eight steps for each, so that a tag costs the parser at
+// most about twice what its bytes cost, and no tag of short names can have many attributes.
+constexpr uint64_t kScanPerCharacter = 8;
+constexpr uint64_t kScanPerAttribute = 4 * kScanPerCharacter;
+
 // The characters that comparing two names compares: Xerces stops at the first that differs, or after the terminator.
 uint64_t Compared(std::u16string_view a, std::u16string_view b) {
   const size_t counted = std::min(a.size(), b.size());
@@ -291,6 +298,10 @@ void ParserTables::StartTag() {
   tagNext_.clear();
   tagNames_.Clear();
   tagPrefixes_.Clear();
+}
+
+bool ParserTables::ScanTag(size_t length) {
+  return tagScans_.Charge(tagNames_.size(), kScanPerAttribute + kScanPerCharacter * length);
 }
 
 bool ParserTables::PlaceAttribute(std::u16string_view name) {

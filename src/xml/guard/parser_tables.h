@@ -129,6 +129,10 @@ class ParserTables {
   bool PlaceNamespace(std::u16string_view uri);
   void StartTag();
   bool PlaceAttribute(std::u16string_view name);
+  // Before PlaceAttribute: the scanner's check of the new attribute against every one before it in its tag, which is
+  // allowed in proportion to the length of the name. False once a document's tags have too many attributes for the
+  // length of their names.
+  bool ScanTag(size_t length);
 
  private:
   // Where a name lies in the pools of the trees: the whole name, and for a qualified one its prefix and local name.
@@ -178,6 +182,7 @@ class ParserTables {
   PackedStrings<char16_t> tagNames_;
   SharedPrefixes tagPrefixes_;
   WalkAccount tagChecks_;
+  WalkAccount tagScans_;
   WalkAccount tagSearches_;
 };
 

@@ -462,16 +462,18 @@ bool ShapeCounter::RecordOther(std::string_view name, NameKind kind, bool isNew,
     elementOf_[id] = elementCount_++;
     fits = tables_.PlaceElement(id, characters) && fits;
   }
-  if (kind == NameKind::Attribute) fits = tables_.PlaceAttribute(characters) && fits;
+  if (kind == NameKind::Attribute) {
+    if (!tables_.ScanTag(characters.size())) return Crowded(name, kind, "attributes too many for their names' length");
+    fits = tables_.PlaceAttribute(characters) && fits;
+  }
   if (kind == NameKind::Namespace) fits = tables_.PlaceNamespace(characters) && fits;
   return fits || Crowded(name, kind);
 }
 
-bool ShapeCounter::Crowded(std::string_view name, NameKind kind) {
+bool ShapeCounter::Crowded(std::string_view name, NameKind kind, std::string_view why) {
   const std::string_view where = kind == NameKind::Target ? "processing instruction" : "element";
   const std::string_view named = kind == NameKind::Attribute || kind == NameKind::Namespace ? element_ : name;
-  return Stop("names that share one bucket of the parser's tables, at " + std::string(where) + " \"" +
-              ToLocalLossy(Characters(named)) + "\"");
+  return Stop(std::string(why) + ", at " + std::string(where) + " \"" + ToLocalLossy(Characters(named)) + "\"");
 }
 
 // A name's characters, as the parser's transcoder gives them.

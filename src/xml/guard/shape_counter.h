@@ -110,7 +110,9 @@ class ShapeCounter {
     return RecordOther(name, kind, isNew, id);
   }
   bool RecordOther(std::string_view name, NameKind kind, bool isNew, uint32_t id);
-  bool Crowded(std::string_view name, NameKind kind);
+  // Stops with why, at the element that the name belongs to.
+  bool Crowded(std::string_view name, NameKind kind,
+               std::string_view why = "names that share one bucket of the parser's tables");
   std::u16string_view Characters(std::string_view name);
   bool Stop(std::string what);
 

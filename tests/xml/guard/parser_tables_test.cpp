@@ -261,6 +261,53 @@ TEST(ParserTables, RefuseAttributesThatCrowdATag) {
   }
 }
 
+// Every scanner compares each attribute's hash with those of all the attributes before it in its tag. Many tags of 256
+// one- and two-letter attributes are refused in every reader and encoding; as many of 256 longer names, or of 64 short
+// ones, are read.
+TEST(ParserTables, RefuseTagsOfTooManyShortAttributesInEveryReader) {
+  constexpr std::u16string_view kLetters = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  const auto tags = [&](size_t attributes, size_t length, size_t count) {
+    std::u16string tag = u"<x";
+    for (size_t i = 0; i < attributes; ++i) {
+      std::u16string name(1, kLetters[i % kLetters.size()]);
+      if (i >= kLetters.size()) name += kLetters[i / kLetters.size()];
+      name.resize(std::max(name.size(), length), u'q');
+      tag += u" " + name + u"=''";
+    }
+    tag += u"/>\n";
+    std::u16string body;
+    for (size_t k = 0; k < count; ++k) body += tag;
+    return body;
+  };
+  const struct {
+    std::u16string body;
+    bool refused;
+  } rows[] = {
+      {tags(256, 1, 200), true},
+      {tags(256, 16, 200), false},
+      {tags(64, 1, 2000), false},
+  };
+  for (const auto& row : rows) {
+    for (const char* encoding : {"UTF-8", "UTF-16LE"}) {
+      for (const Reader& reader : kReaders) {
+        const std::u16string head = u"<?xml version='1.0' encoding='" + ToUtf16(encoding) + u"'?>";
+        const std::string bytes = Document(reader, head, row.body, encoding);
+        if (!CanRead(reader, bytes)) continue;
+        std::string what;
+        const uint32_t status = Read(reader, bytes, what);
+        const std::string where = std::string(encoding) + " reader " + std::to_string(&reader - kReaders);
+        if (!row.refused) {
+          EXPECT_THAT(what, testing::Not(testing::HasSubstr("attributes too many"))) << where;
+          continue;
+        }
+        EXPECT_EQ(status, ZQ_MSG_XML_FAILURE) << where;
+        EXPECT_THAT(what, testing::HasSubstr("attributes too many for their names' length, at element \"x\", line: "))
+            << where;
+      }
+    }
+  }
+}
+
 // Attribute names of one bucket of a document tree's pool that share a long prefix, a few to a tag, after enough others
 // that the pool's buckets hold many names each: fewer of them than chance puts into a bucket, but the last of them, at
 // the far end of the chain, used often.
