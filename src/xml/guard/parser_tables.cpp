@@ -1,6 +1,7 @@
 #include "xml/guard/parser_tables.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zqxml {
 namespace {
@@ -45,9 +46,19 @@ static_assert(CoversUnfollowed(kPerLookup, kPerCharacter) &&
               CoversUnfollowed(kDomUse.perLookup, kDomUse.perCharacter) &&
               CoversUnfollowed(kXalanUse.perLookup, kXalanUse.perCharacter));
 
-// A tree with namespaces searches a tag's attributes for each one that it adds, comparing local names: characters
-// that attributes share cost it far less than making each attribute does.
-constexpr uint64_t kSharedPerAttribute = 12288;
+// A tree with namespaces searches a tag's attributes for each one that it adds, comparing namespace names and local
+// names. Each comparison may compare as many characters as the new attribute's name has, up to a prefix of the length
+// that families of numbered names share, so that those are read, and none may compare the long namespace names that a
+// document declares once and its attributes share.
+constexpr uint64_t kSharedPerComparison = 48;
+constexpr uint64_t kSharedPerTag = 64;
+
+// Each search of the namespaces in scope may pass as many declarations, and compare a namespace name as long, as the
+// tree spends on the element or attribute anyway.
+constexpr UseAllowance kNamespaceLookUp = {256, 8};
+constexpr std::u16string_view kXmlNamespace = u"http://www.w3.org/XML/1998/namespace";
+constexpr std::u16string_view kXmlnsNamespace = u"http://www.w3.org/2000/xmlns/";
+constexpr std::u16string_view kDeclaration = u"xmlns";
 
 // Every reader's scanner keeps the hashes of a tag's attributes in a list and compares each new one with every hash
 // before it. Such a step costs the parser about an eighth of what a byte of the document costs it, and an attribute
@@ -83,10 +94,24 @@ bool WalkAccount::Charge(uint64_t walked, uint64_t allowed) {
 }
 
 uint64_t SharedPrefixes::Add(std::u16string_view name) {
+  uint32_t at = 0;
+  return Descend(at, name);
+}
+
+uint64_t SharedPrefixes::Add(std::u16string_view uri, std::u16string_view local) {
+  // A character that no name has ends the namespace name: below it are the attributes of that namespace.
+  constexpr char16_t kEnd = u'\uFFFF';
+  uint32_t at = 0;
+  const uint64_t shared = Descend(at, uri);
+  const uint64_t ofTheNamespace = Descend(at, std::u16string_view(&kEnd, 1));
+  // Those of the same namespace share all of its name, which the tree does not compare: their local names instead.
+  return shared - ofTheNamespace * uri.size() + Descend(at, local);
+}
+
+uint64_t SharedPrefixes::Descend(uint32_t& at, std::u16string_view text) {
   if (nodes_.empty()) nodes_.emplace_back();
   uint64_t shared = 0;
-  uint32_t at = 0;
-  for (const char16_t c : name) {
+  for (const char16_t c : text) {
     uint32_t next = nodes_[at].child;
     while (next != 0 && nodes_[next].character != c) next = nodes_[next].sibling;
     if (next == 0) {
@@ -202,6 +227,7 @@ ParserTables::ParserTables(NameReader reader)
   // The scanner's pool of prefixes starts with these three, which count towards its growth.
   if (HasNamespaces()) {
     for (const std::u16string_view prefix : {u"", u"xml", u"xmlns"}) DeclarePrefix(prefix);
+    noPrefix_ = Seen('x', u"");
   }
 }
 
@@ -258,15 +284,25 @@ bool ParserTables::PlaceElement(uint32_t name, std::u16string_view characters) {
   if (elementNames_.empty()) elementNames_.reserve(64);
   elementNames_.push_back(name);
   if (!HasNamespaces()) return elements_.Place(characters);
-  elementPrefixes_.push_back(PrefixOf(characters));
+  tagElement_ = static_cast<uint32_t>(elementPrefixes_.size());
+  const uint32_t pooled = PrefixOf(characters);
+  const bool special = pooled == kNone && characters.find(u':') != std::u16string_view::npos;
+  elementPrefixes_.push_back({.pooled = pooled,
+                              .scoped = pooled != kNone ? pooled
+                                        : special       ? kNone
+                                                        : noPrefix_,
+                              .length = static_cast<uint32_t>(characters.size())});
   const bool fits = elements_.Place(characters);
-  return UsePrefix(elementPrefixes_.back()) && fits;
+  return UsePrefix(pooled) && fits;
 }
 
 bool ParserTables::UseElement(uint32_t element) {
   // Each use is charged, whatever the others find.
   bool fits = elements_.Use(element);
-  if (HasNamespaces()) fits = UsePrefix(elementPrefixes_[element]) && fits;
+  if (HasNamespaces()) {
+    tagElement_ = element;
+    fits = UsePrefix(elementPrefixes_[element].pooled) && fits;
+  }
   return UseName(elementNames_[element]) && fits;
 }
 
@@ -289,7 +325,10 @@ bool ParserTables::DeclarePrefix(std::u16string_view prefix) { return LookUp(pre
 
 bool ParserTables::PlaceNamespace(std::u16string_view uri) {
   if (!HasNamespaces()) return true;
-  return LookUp(uris_, Seen('u', uri), uri);
+  const uint32_t seen = Seen('u', uri);
+  const bool fits = LookUp(uris_, seen, uri);
+  if (!tagDeclarations_.empty()) tagDeclarations_.back().uri = seenEntries_[seen];
+  return fits;
 }
 
 void ParserTables::StartTag() {
@@ -297,7 +336,10 @@ void ParserTables::StartTag() {
   tagTouched_.clear();
   tagNext_.clear();
   tagNames_.Clear();
-  tagPrefixes_.Clear();
+  tagWalked_ = 0;
+  tagAllowed_ = 0;
+  tagDeclarations_.clear();
+  tagPrefixIds_.clear();
 }
 
 bool ParserTables::ScanTag(size_t length) {
@@ -306,26 +348,30 @@ bool ParserTables::ScanTag(size_t length) {
 
 bool ParserTables::PlaceAttribute(std::u16string_view name) {
   tagNames_.Add(name);
-  if (!HasNamespaces()) return CheckInTag(name);
-  constexpr std::u16string_view kDeclaration = u"xmlns";
+  CheckInTag(name);
+  if (!HasNamespaces()) return true;
+  uint32_t prefix = kNone;
   bool fits = true;
-  if (name == kDeclaration) {
-    fits = DeclarePrefix(u"");
-  } else if (name.starts_with(kDeclaration) && name[kDeclaration.size()] == u':') {
-    fits = DeclarePrefix(name.substr(kDeclaration.size() + 1));
+  if (name == kDeclaration || (name.starts_with(kDeclaration) && name[kDeclaration.size()] == u':')) {
+    const std::u16string_view declared = name.substr(std::min(name.size(), kDeclaration.size() + 1));
+    fits = DeclarePrefix(declared);
+    // Bound to no namespace until its value names one.
+    tagDeclarations_.push_back({.prefix = Seen('x', declared), .uri = kNone, .shadowed = 0});
   } else {
-    fits = UsePrefix(PrefixOf(name));
+    prefix = PrefixOf(name);
+    fits = UsePrefix(prefix);
   }
-  return ShareInTag(name) && fits;
+  tagPrefixIds_.push_back(prefix);
+  return fits;
 }
 
-// The scanner keeps each attribute's hash, and compares the new name with those of the same bucket.
-bool ParserTables::CheckInTag(std::u16string_view name) {
+// The scanner keeps each attribute's hash, and compares the new name with those of the same bucket. What a tag walks
+// is weighed against what its own attributes allow, so that one tag's cheap attributes do not pay for another's.
+void ParserTables::CheckInTag(std::u16string_view name) {
   const auto bucket = static_cast<uint8_t>(ParserHash(name) % kScannerBuckets);
   const auto added = static_cast<uint16_t>(tagNames_.size() - 1);
-  uint64_t walked = 0;
   for (uint16_t earlier = tagHeads_[bucket]; earlier != 0; earlier = tagNext_[earlier - 1]) {
-    walked += kPassingName + Compared(name, tagNames_[earlier - 1U]);
+    tagWalked_ += kPassingName + Compared(name, tagNames_[earlier - 1U]);
   }
   if (tagNext_.empty()) {  // Room for the attributes of most tags, taken once for the document.
     tagNext_.reserve(32);
@@ -334,20 +380,77 @@ bool ParserTables::CheckInTag(std::u16string_view name) {
   if (tagHeads_[bucket] == 0) tagTouched_.push_back(bucket);
   tagNext_.push_back(tagHeads_[bucket]);
   tagHeads_[bucket] = added + 1;
-  return tagChecks_.Charge(walked, WalkAccount::Allowed(name.size(), added, kScannerBuckets, kPerCharacter));
+  tagAllowed_ += WalkAccount::Allowed(name.size(), added, kScannerBuckets, kPerCharacter);
 }
 
-// What the new attribute shares with each before it. The first few cannot share enough to count, and are put into the
-// tree only once a tag has more.
-bool ParserTables::ShareInTag(std::u16string_view name) {
-  constexpr size_t kUncounted = 16;
-  const size_t count = tagNames_.size() - 1;  // Before this one.
-  if (count < kUncounted) return true;
-  if (count == kUncounted) {
-    for (uint32_t earlier = 0; earlier < kUncounted; ++earlier) tagPrefixes_.Add(tagNames_[earlier]);
+std::string_view ParserTables::EndStartTag(bool empty) {
+  constexpr std::string_view kCrowdedTag = "names that share one bucket of the parser's tables";
+  if (!tagChecks_.Charge(std::max(tagWalked_, tagAllowed_), tagAllowed_)) return kCrowdedTag;
+  tagWalked_ = tagAllowed_ = 0;
+  if (!HasNamespaces()) return {};
+  scopeStarts_.push_back(static_cast<uint32_t>(scope_.size()));
+  for (Binding& binding : tagDeclarations_) {
+    if (boundAt_.size() <= binding.prefix) boundAt_.resize(seenEntries_.size());
+    binding.shadowed = std::exchange(boundAt_[binding.prefix], static_cast<uint32_t>(scope_.size() + 1));
+    scope_.push_back(binding);
   }
-  const uint64_t shared = tagPrefixes_.Add(name);
-  return tagSearches_.Charge(shared, kSharedPerAttribute + kPerCharacter * name.size());
+  const ElementPrefix& element = elementPrefixes_[tagElement_];
+  bool fits = element.scoped == kNone || LookUpNamespace(element.scoped, element.length);
+  for (uint32_t i = 0; i < tagPrefixIds_.size(); ++i) {
+    if (tagPrefixIds_[i] != kNone) fits = LookUpNamespace(tagPrefixIds_[i], tagNames_[i].size()) && fits;
+  }
+  if (!fits) return "namespaces too many or too long for the names that use them";
+  fits = CompareInTag();
+  if (empty) EndElement();
+  return fits ? std::string_view() : kCrowdedTag;
+}
+
+void ParserTables::EndElement() {
+  if (scopeStarts_.empty()) return;  // The parser refuses an end tag without its start.
+  for (const uint32_t start = scopeStarts_.back(); scope_.size() > start; scope_.pop_back()) {
+    boundAt_[scope_.back().prefix] = scope_.back().shadowed;
+  }
+  scopeStarts_.pop_back();
+}
+
+bool ParserTables::LookUpNamespace(uint32_t prefix, size_t length) {
+  const uint32_t at = prefix < boundAt_.size() ? boundAt_[prefix] : 0;
+  const uint64_t passed = scope_.size() + 1 - at;  // All of them if the prefix is not bound.
+  const uint64_t compared = 2 * NamespaceOf(prefix).size();
+  return namespaceLookUps_.Charge(passed + compared,
+                                  kNamespaceLookUp.perLookup + kNamespaceLookUp.perCharacter * length);
+}
+
+std::u16string_view ParserTables::NamespaceOf(uint32_t prefix) const {
+  const uint32_t at = prefix < boundAt_.size() ? boundAt_[prefix] : 0;
+  if (at == 0 || scope_[at - 1].uri == kNone) return {};
+  return uris_[scope_[at - 1].uri];
+}
+
+// The tree compares each attribute that it adds with those before it, by namespace name and local name. A tag of a few
+// attributes cannot compare enough to count.
+bool ParserTables::CompareInTag() {
+  constexpr size_t kUncounted = 4;
+  if (tagNames_.size() <= kUncounted) return true;
+  tagPrefixes_.Clear();
+  uint64_t compared = 0;
+  uint64_t allowed = kSharedPerTag;
+  for (uint32_t i = 0; i < tagNames_.size(); ++i) {
+    const std::u16string_view name = tagNames_[i];
+    const size_t colon = name.find(u':');
+    const std::u16string_view local = colon == std::u16string_view::npos ? name : name.substr(colon + 1);
+    std::u16string_view uri;
+    if (tagPrefixIds_[i] != kNone) {
+      uri = NamespaceOf(tagPrefixIds_[i]);
+    } else if (name.starts_with(kDeclaration) && (name.size() == kDeclaration.size() || colon == kDeclaration.size())) {
+      uri = kXmlnsNamespace;
+    } else if (colon != std::u16string_view::npos && name.substr(0, colon) == u"xml") {
+      uri = kXmlNamespace;
+    }
+    compared += tagPrefixes_.Add(uri, local);
+    allowed += i * std::min<uint64_t>(name.size(), kSharedPerComparison);
+  }
+  return tagSearches_.Charge(std::max(compared, allowed), allowed);
 }
 
 PooledValues::PooledValues() : pool_(kValueBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Xalan) {}

@@ -61,6 +61,7 @@ class MirrorTable {
   // A later lookup of a name placed.
   bool Use(uint32_t name);
   uint32_t size() const { return static_cast<uint32_t>(hashes_.size()); }
+  std::u16string_view operator[](uint32_t name) const { return names_[name]; }
 
  private:
   static constexpr uint32_t kNone = UINT32_MAX;
@@ -92,6 +93,10 @@ class SharedPrefixes {
 
   // Adds the name, and gives the characters that it shares with each name added before, summed over them.
   uint64_t Add(std::u16string_view name);
+  // Adds an attribute by its namespace name and local name, and gives, summed over the attributes added before, what
+  // telling the two apart compares: the characters that their namespace names share where those differ, and that their
+  // local names share where the namespaces are the same.
+  uint64_t Add(std::u16string_view uri, std::u16string_view local);
 
  private:
   struct Node {
@@ -100,6 +105,9 @@ class SharedPrefixes {
     uint32_t child = 0;    // The first node below, or 0.
     uint32_t sibling = 0;  // The next node beside, or 0.
   };
+  // Goes down from `at` along the text, and gives the names that shared each character on the way.
+  uint64_t Descend(uint32_t& at, std::u16string_view text);
+
   std::vector<Node> nodes_;  // The first is the root.
 };
 
@@ -129,6 +137,16 @@ class ParserTables {
   bool PlaceNamespace(std::u16string_view uri);
   void StartTag();
   bool PlaceAttribute(std::u16string_view name);
+  // The end of the start tag, `empty` for one that ends the element too, and an end tag. At the end of a start tag the
+  // scanner checks the tag's attributes against each other, and with namespaces binds the tag's declarations, finds
+  // the namespace of the element and of each prefixed attribute among those in scope, and the tree compares each
+  // attribute with those before it. What stops the document, or nothing.
+  std::string_view EndStartTag(bool empty);
+  void EndElement();
+
+  bool HasNamespaces() const {
+    return reader_ == NameReader::MigrationSource || reader_ == NameReader::DomWithNamespaces;
+  }
   // Before PlaceAttribute: the scanner's check of the new attribute against every one before it in its tag, which is
   // allowed in proportion to the length of the name. False once a document's tags have too many attributes for the
   // length of their names.
@@ -147,18 +165,24 @@ class ParserTables {
   // The parser's lookup of a string seen in one of its tables: the first places it there, later ones use it.
   bool LookUp(MirrorTable& table, uint32_t seen, std::u16string_view placed);
   bool Pool(std::u16string_view domName, std::u16string_view name, uint32_t& entry);
-  bool CheckInTag(std::u16string_view name);
-  bool ShareInTag(std::u16string_view name);
+  void CheckInTag(std::u16string_view name);
+  bool CompareInTag();
+  // A declaration in scope, in the order of the scanner's stack of them.
+  struct Binding {
+    uint32_t prefix;    // Among the strings seen.
+    uint32_t uri;       // Its entry in uris_, or kNone for no namespace.
+    uint32_t shadowed;  // What boundAt_ held for the prefix before.
+  };
+  // The scanner's search of the declarations in scope for a prefix, from the latest: it passes every declaration after
+  // the one that binds the prefix, and hashes and compares the namespace name that it finds as the tree pools it.
+  bool LookUpNamespace(uint32_t prefix, size_t length);
+  std::u16string_view NamespaceOf(uint32_t prefix) const;
   // With namespaces, the scanner finds the prefix of each qualified element and attribute, and the one that each
   // namespace declaration binds, in its pool of prefixes. The prefix's number among the strings seen, or kNone for a
   // name without one.
   uint32_t PrefixOf(std::u16string_view name);
   bool DeclarePrefix(std::u16string_view prefix);
   bool UsePrefix(uint32_t prefix);
-
-  bool HasNamespaces() const {
-    return reader_ == NameReader::MigrationSource || reader_ == NameReader::DomWithNamespaces;
-  }
 
   NameReader reader_;
   MirrorTable elements_;  // The scanner's element declarations, by qualified name.
@@ -169,10 +193,24 @@ class ParserTables {
   // each kind apart, which the counter's set of whole names cannot tell apart.
   NameSet seen_;
   std::string key_;
-  std::vector<uint32_t> seenEntries_;      // For each string seen_ holds, its number in its table.
-  std::vector<Pooled> pooled_;             // For each name.
-  std::vector<uint32_t> elementNames_;     // For each element, its name.
-  std::vector<uint32_t> elementPrefixes_;  // With namespaces, for each element, PrefixOf its name.
+  std::vector<uint32_t> seenEntries_;   // For each string seen_ holds, its number in its table.
+  std::vector<Pooled> pooled_;          // For each name.
+  std::vector<uint32_t> elementNames_;  // For each element, its name.
+  struct ElementPrefix {
+    uint32_t pooled;  // PrefixOf its name.
+    uint32_t
+        scoped;  // The prefix that the scanner looks for in scope, the empty one if none, or kNone if it needs not.
+    uint32_t length;  // Of its name.
+  };
+  std::vector<ElementPrefix> elementPrefixes_;  // With namespaces, for each element.
+  uint32_t noPrefix_ = kNone;                   // The empty prefix, among the strings seen.
+
+  // With namespaces: the declarations in scope, where each open element's begin, and for each string seen, one more
+  // than the innermost binding of it as a prefix, or 0.
+  std::vector<Binding> scope_;
+  std::vector<uint32_t> scopeStarts_;
+  std::vector<uint32_t> boundAt_;
+  WalkAccount namespaceLookUps_;
 
   // The attributes of the tag being read. Without namespaces, the scanner compares a new one with those before it
   // whose hash falls into the same of 109 buckets; with them, the scanner and the tree compare it with all before it.
@@ -180,6 +218,11 @@ class ParserTables {
   std::vector<uint8_t> tagTouched_;
   std::vector<uint16_t> tagNext_;  // For each attribute, one more than the one before it in its bucket, or 0.
   PackedStrings<char16_t> tagNames_;
+  uint64_t tagWalked_ = 0;   // By the check of the tag's attributes,
+  uint64_t tagAllowed_ = 0;  // against what it may walk.
+  uint32_t tagElement_ = 0;  // With namespaces: the tag's element, the declarations that it makes and the prefix of
+  std::vector<Binding> tagDeclarations_;  // each attribute (kNone for none).
+  std::vector<uint32_t> tagPrefixIds_;
   SharedPrefixes tagPrefixes_;
   WalkAccount tagChecks_;
   WalkAccount tagScans_;

@@ -254,6 +254,7 @@ size_t ShapeCounter::SkipPlainTags(std::span<const uint8_t> bytes, size_t at) {
     if (*from == '/') {
       const uint8_t* const close = Find(from, end, '>');
       if (close == end) return static_cast<size_t>(open - bytes.data());
+      if (tables_.HasNamespaces()) tables_.EndElement();
       next = close + 1;
       continue;
     }
@@ -261,8 +262,16 @@ size_t ShapeCounter::SkipPlainTags(std::span<const uint8_t> bytes, size_t at) {
     const uint8_t* const stop = FindNameEnd(from, end);
     const bool isEmpty = end - stop >= 2 && stop[0] == '/' && stop[1] == '>';
     if (stop == end || (*stop != '>' && !isEmpty)) return static_cast<size_t>(open - bytes.data());
-    if (!Record({reinterpret_cast<const char*>(from), static_cast<size_t>(stop - from)}, NameKind::Element)) {
-      return static_cast<size_t>(open - bytes.data());
+    const std::string_view name(reinterpret_cast<const char*>(from), static_cast<size_t>(stop - from));
+    if (!Record(name, NameKind::Element)) return static_cast<size_t>(open - bytes.data());
+    if (tables_.HasNamespaces()) {
+      tables_.StartTag();
+      const std::string_view stopped = tables_.EndStartTag(isEmpty);
+      if (!stopped.empty()) {
+        element_.assign(name);
+        Crowded(element_, NameKind::Element, stopped);
+        return static_cast<size_t>(open - bytes.data());
+      }
     }
     next = stop + (isEmpty ? 2 : 1);
   }
@@ -317,8 +326,13 @@ bool ShapeCounter::Step(char32_t unit, char c) {
     case State::DoctypeSubset:
       if (c == ']') state_ = State::DoctypeEnd;
       return true;
-    case State::DoctypeEnd:
     case State::EndTag:
+      if (c == '>') {
+        state_ = State::Text;
+        tables_.EndElement();
+      }
+      return true;
+    case State::DoctypeEnd:
     case State::SkipTag:
       if (c == '>') state_ = State::Text;
       return true;
@@ -333,18 +347,18 @@ bool ShapeCounter::Step(char32_t unit, char c) {
       return true;
     case State::ElementName:
       if (!IsSpace(c) && c != '/' && c != '>') return Extend(unit, c);
-      state_ = c == '>' ? State::Text : State::InTag;
+      state_ = State::InTag;
       element_.assign(name_);
       tables_.StartTag();
-      return Record(NameKind::Element);
+      return Record(NameKind::Element) && InTag(unit, c);
     case State::InTag:
       return InTag(unit, c);
     case State::AttributeName:
       if (c == '=' || IsSpace(c) || c == '>' || c == '/') {
         // nameStart_ holds six characters at most, so that "xmlns" is all of the name.
         isNamespace_ = nameStart_.View() == "xmlns" || nameStart_.View() == "xmlns:";
-        state_ = c == '=' ? State::BeforeValue : c == '>' ? State::Text : State::AfterAttributeName;
-        return Record(NameKind::Attribute);
+        state_ = c == '=' ? State::BeforeValue : State::AfterAttributeName;
+        return Record(NameKind::Attribute) && (c != '>' || InTag(unit, c));
       }
       return Extend(unit, c);
     case State::AfterAttributeName:
@@ -415,12 +429,15 @@ bool ShapeCounter::Bang(char c) {
 bool ShapeCounter::InTag(char32_t unit, char c) {
   if (IsSpace(c) || c == '/') {
     state_ = State::InTag;
+    closesItself_ = c == '/';
     return true;
   }
   if (c == '>') {
     state_ = State::Text;
-    return true;
+    const std::string_view stopped = tables_.EndStartTag(std::exchange(closesItself_, false));
+    return stopped.empty() || Crowded(element_, NameKind::Element, stopped);
   }
+  closesItself_ = false;
   if (++attributes_ > kMaxAttributesPerElement) {
     return Stop("more than " + std::to_string(kMaxAttributesPerElement) + " attributes on one element");
   }

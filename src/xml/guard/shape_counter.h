@@ -125,8 +125,9 @@ class ShapeCounter {
   char beforePrevious_ = '\0';
   char quote_ = '"';
   bool isNamespace_ = false;
-  std::string name_;  // As its code units' bytes.
-  Start nameStart_;   // The first characters of the name or of what follows "<!", as markup characters.
+  bool closesItself_ = false;  // After a '/' in a start tag.
+  std::string name_;           // As its code units' bytes.
+  Start nameStart_;            // The first characters of the name or of what follows "<!", as markup characters.
   size_t attributes_ = 0;
   static constexpr uint32_t kNotAnElement = UINT32_MAX;
   static constexpr size_t kNameRoom = 64;

@@ -308,6 +308,69 @@ TEST(ParserTables, RefuseTagsOfTooManyShortAttributesInEveryReader) {
   }
 }
 
+// With namespaces, the scanner searches the declarations in scope for each element's and prefixed attribute's prefix,
+// from the latest, and the tree pools the namespace name that it finds and compares attributes by namespace name. Many
+// declarations in scope, a long namespace name used often, or attributes of namespaces whose names differ only at their
+// end are refused in the readers with namespaces and read in the others; namespaces of ordinary length, and a long one
+// whose declaration has gone out of scope, are read.
+TEST(ParserTables, RefuseNamespacesThatCostTheirUsesTooMuch) {
+  const auto repeated = [](const std::u16string& text, size_t count) {
+    std::u16string all;
+    for (size_t i = 0; i < count; ++i) all += text;
+    return all;
+  };
+  const auto number = [](size_t i) { return ToUtf16(std::to_string(100 + i)); };
+  std::u16string nested;
+  std::u16string closing;
+  for (size_t level = 0; level < 50; ++level) {
+    nested += u"<d";
+    for (size_t i = 0; i < 100; ++i) nested += u" xmlns:q" + number(i) + u"='urn:q'";
+    nested += u">";
+    closing += u"</d>";
+  }
+  const std::u16string longName = u"urn:" + std::u16string(10000, u'n');
+  std::u16string declared;
+  std::u16string prefixed;
+  for (size_t i = 0; i < 96; ++i) {
+    declared += u" xmlns:p" + number(i) + u"='urn:" + std::u16string(200, u'u') + number(i) + u"'";
+    prefixed += u" p" + number(i) + u":a=''";
+  }
+  std::u16string ordinary = u"<o";
+  for (size_t i = 0; i < 20; ++i)
+    ordinary += u" xmlns:p" + number(i) + u"='http://example.org/schemas/order/v2/" + number(i) + u"'";
+  ordinary += u">" + repeated(u"<p100:e p101:a='' p102:b='' p103:c=''/><e/>", 3000) + u"</o>";
+  const struct {
+    const char* what;
+    std::u16string body;
+    bool refused;
+  } rows[] = {
+      {"declarations in scope", nested + repeated(u"<e/>", 2000) + closing, true},
+      {"a long namespace name", u"<d xmlns:p='" + longName + u"'>" + repeated(u"<p:e/>", 2000) + u"</d>", true},
+      {"namespace names that differ at their end",
+       u"<d" + declared + u">" + repeated(u"<t" + prefixed + u"/>", 50) + u"</d>", true},
+      {"ordinary namespaces", ordinary, false},
+      {"a long namespace name gone out of scope",
+       u"<o xmlns:p='urn:o'><d xmlns:p='" + longName + u"'><p:e/></d>" + repeated(u"<p:e/>", 3000) + u"</o>", false},
+  };
+  for (const auto& row : rows) {
+    for (const Reader& reader : kReaders) {
+      std::string what;
+      const uint32_t status = Read(reader, Document(reader, u"", row.body, "UTF-8"), what);
+      const std::string where = std::string(row.what) + ", reader " + std::to_string(&reader - kReaders);
+      if (!row.refused || !reader.HasNamespaces()) {
+        EXPECT_THAT(what, testing::Not(testing::HasSubstr("8940"))) << where;
+        continue;
+      }
+      EXPECT_EQ(status, ZQ_MSG_XML_FAILURE) << where;
+      EXPECT_THAT(
+          what,
+          testing::AnyOf(testing::HasSubstr("namespaces too many or too long for the names that use them, at element"),
+                         testing::HasSubstr(kCrowded + "element \"t\"")))
+          << where;
+    }
+  }
+}
+
 // Attribute names of one bucket of a document tree's pool that share a long prefix, a few to a tag, after enough others
 // that the pool's buckets hold many names each: fewer of them than chance puts into a bucket, but the last of them, at
 // the far end of the chain, used often.
