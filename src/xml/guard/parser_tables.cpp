@@ -93,52 +93,75 @@ bool WalkAccount::Charge(uint64_t walked, uint64_t allowed) {
   return excess_ <= kPerDocument;
 }
 
-uint64_t SharedPrefixes::Add(std::u16string_view name) {
-  uint32_t at = 0;
-  return Descend(at, name);
+uint32_t SharedPrefixes::Plant() {
+  if (nodes_.empty()) nodes_.push_back({});
+  nodes_.push_back({});
+  return static_cast<uint32_t>(nodes_.size() - 1);
 }
 
-uint64_t SharedPrefixes::Add(std::u16string_view uri, std::u16string_view local) {
-  // A character that no name has ends the namespace name: below it are the attributes of that namespace.
-  constexpr char16_t kEnd = u'\uFFFF';
-  uint32_t at = 0;
-  const uint64_t shared = Descend(at, uri);
-  const uint64_t ofTheNamespace = Descend(at, std::u16string_view(&kEnd, 1));
-  // Those of the same namespace share all of its name, which the tree does not compare: their local names instead.
-  return shared - ofTheNamespace * uri.size() + Descend(at, local);
+uint32_t SharedPrefixes::Below(uint32_t parent, uint64_t key) const {
+  uint32_t node = nodes_[parent].child;
+  while (node != 0 && nodes_[node].key != key) node = nodes_[node].sibling;
+  return node;
 }
 
-uint64_t SharedPrefixes::Descend(uint32_t& at, std::u16string_view text) {
-  if (nodes_.empty()) nodes_.emplace_back();
-  uint64_t shared = 0;
-  for (const char16_t c : text) {
-    uint32_t next = nodes_[at].child;
-    while (next != 0 && nodes_[next].character != c) next = nodes_[next].sibling;
+uint32_t SharedPrefixes::AddBelow(uint32_t parent, Node node) {
+  node.sibling = nodes_[parent].child;
+  const auto added = static_cast<uint32_t>(nodes_.size());
+  nodes_.push_back(node);
+  nodes_[parent].child = added;
+  return added;
+}
+
+// The node keeps its place beside its siblings and takes the first characters; a new one below takes the rest, and
+// what was below.
+void SharedPrefixes::Split(uint32_t node, uint64_t depth, const PackedStrings<char16_t>& strings) {
+  Node lower = nodes_[node];
+  lower.key = strings[lower.string][depth];
+  lower.sibling = 0;
+  const auto below = static_cast<uint32_t>(nodes_.size());
+  nodes_.push_back(lower);
+  nodes_[node].depth = depth;
+  nodes_[node].child = below;
+}
+
+SharedPrefixes::Shared SharedPrefixes::Add(uint32_t tree, uint64_t key, const PackedStrings<char16_t>& strings,
+                                           uint32_t string) {
+  const std::u16string_view text = strings[string];
+  ++nodes_[tree].count;
+  uint32_t at = Below(tree, key);
+  if (at == 0) at = AddBelow(tree, {.key = key, .depth = 0, .string = string, .count = 0});
+  Shared shared{.strings = nodes_[at].count++};
+  for (uint64_t depth = 0; depth < text.size();) {
+    const uint32_t next = Below(at, text[depth]);
     if (next == 0) {
-      next = static_cast<uint32_t>(nodes_.size());
-      nodes_.push_back({.character = c, .sibling = nodes_[at].child});
-      nodes_[at].child = next;
+      AddBelow(at, {.key = text[depth], .depth = text.size(), .string = string, .count = 1});
+      break;
     }
-    shared += nodes_[next].names++;
+    const std::u16string_view way = strings[nodes_[next].string].substr(depth, nodes_[next].depth - depth);
+    const std::u16string_view rest = text.substr(depth);
+    const auto common =
+        static_cast<uint64_t>(std::mismatch(way.begin(), way.end(), rest.begin(), rest.end()).first - way.begin());
+    shared.characters += common * nodes_[next].count;
+    depth += common;
+    if (common < way.size()) Split(next, depth, strings);
     at = next;
+    ++nodes_[at].count;
   }
   return shared;
 }
 
 MirrorTable::MirrorTable(size_t buckets, Growth growth, Kind kind) : growth_(growth), kind_(kind), buckets_(buckets) {}
 
-// Passing one name while looking for another.
+// Passing one name of a scanner's chain while looking for another.
 uint64_t MirrorTable::Passing(uint32_t sought, uint32_t passed) const {
-  const std::u16string_view a = names_[sought];
-  const std::u16string_view b = names_[passed];
-  if (kind_ == Kind::Dom && a.size() != b.size()) return kPassingName;
-  return kPassingName + Compared(a, b);
+  return kPassingName + Compared(names_[sought], names_[passed]);
 }
 
 void MirrorTable::Build() {
   isBuilt_ = true;
   heads_.assign(buckets_, kNone);
-  next_.reserve(hashes_.capacity());
+  if (kind_ == Kind::Scanner) next_.reserve(hashes_.capacity());
   cost_.reserve(hashes_.capacity());
   for (uint32_t name = 0; name + 1 < size(); ++name) Add(name);
 }
@@ -157,26 +180,37 @@ bool MirrorTable::Place(std::u16string_view name) {
 // The lookup finds the name absent, walking the whole chain, and adds it.
 bool MirrorTable::Add(uint32_t name) {
   if (growth_ != Growth::Fixed && name >= buckets_ * 3 / 4) Grow();
+  const uint64_t walked = kind_ == Kind::Scanner ? AddToChain(name) : AddToTree(name);
+  return account_.Charge(walked, WalkAccount::Allowed(names_[name].size(), size(), buckets_, PerCharacter()));
+}
+
+// The scanner adds at the head, before every name that it holds, which then costs those names a pass more.
+uint64_t MirrorTable::AddToChain(uint32_t name) {
   next_.push_back(kNone);
   uint32_t& head = heads_[hashes_[name] % buckets_];
   uint64_t walked = 0;
-  uint32_t* last = &head;
   for (uint32_t passed = head; passed != kNone; passed = next_[passed]) {
     const uint64_t passing = Passing(name, passed);
     walked += passing;
-    // The scanner adds at the head, before every name that it holds, which then costs those names a pass more.
-    if (kind_ == Kind::Scanner && cost_[passed] != kStale) cost_[passed] += passing;
-    last = &next_[passed];
+    if (cost_[passed] != kStale) cost_[passed] += passing;
   }
-  if (kind_ == Kind::Scanner) {
-    next_[name] = head;
-    head = name;
-    cost_.push_back(0);
-  } else {
-    *last = name;
-    cost_.push_back(walked);
-  }
-  return account_.Charge(walked, WalkAccount::Allowed(names_[name].size(), size(), buckets_, PerCharacter()));
+  next_[name] = head;
+  head = name;
+  cost_.push_back(0);
+  return walked;
+}
+
+// The trees and Xalan add at the end, so that finding a name later walks what adding it did. A tree compares only
+// names of the same length; each comparison compares the characters that two names share and one more.
+uint64_t MirrorTable::AddToTree(uint32_t name) {
+  uint32_t& tree = heads_[hashes_[name] % buckets_];
+  if (tree == kNone) tree = chains_.Plant();
+  const uint64_t passed = chains_.Count(tree);
+  const uint64_t comparedOnly = kind_ == Kind::Dom ? names_[name].size() : 0;
+  const SharedPrefixes::Shared shared = chains_.Add(tree, comparedOnly, names_, name);
+  const uint64_t walked = kPassingName * passed + shared.strings + shared.characters;
+  cost_.push_back(walked);
+  return walked;
 }
 
 // As Xerces rehashes: bucket by bucket, each chain from its head, every name to the head of its new chain.
@@ -199,7 +233,7 @@ void MirrorTable::Grow() {
 }
 
 uint64_t MirrorTable::CostOf(uint32_t name) {
-  uint64_t& cost = cost_[name];
+  uint64_t& cost = cost_[name];  // Stale only in a scanner's table, the one kind that grows.
   if (cost == kStale) {
     cost = 0;
     for (uint32_t passed = heads_[hashes_[name] % buckets_]; passed != name; passed = next_[passed]) {
@@ -416,38 +450,55 @@ void ParserTables::EndElement() {
 bool ParserTables::LookUpNamespace(uint32_t prefix, size_t length) {
   const uint32_t at = prefix < boundAt_.size() ? boundAt_[prefix] : 0;
   const uint64_t passed = scope_.size() + 1 - at;  // All of them if the prefix is not bound.
-  const uint64_t compared = 2 * NamespaceOf(prefix).size();
+  const uint32_t uri = NamespaceOf(prefix);
+  const uint64_t compared = uri == kNone ? 0 : 2 * uris_[uri].size();
   return namespaceLookUps_.Charge(passed + compared,
                                   kNamespaceLookUp.perLookup + kNamespaceLookUp.perCharacter * length);
 }
 
-std::u16string_view ParserTables::NamespaceOf(uint32_t prefix) const {
+uint32_t ParserTables::NamespaceOf(uint32_t prefix) const {
   const uint32_t at = prefix < boundAt_.size() ? boundAt_[prefix] : 0;
-  if (at == 0 || scope_[at - 1].uri == kNone) return {};
-  return uris_[scope_[at - 1].uri];
+  return at == 0 ? kNone : scope_[at - 1].uri;
 }
 
-// The tree compares each attribute that it adds with those before it, by namespace name and local name. A tag of a few
-// attributes cannot compare enough to count.
+// The tree compares each attribute that it adds with those before it: their namespace names, and where those are the
+// same string of its pool, their local names. A tag of a few attributes cannot compare enough to count.
 bool ParserTables::CompareInTag() {
   constexpr size_t kUncounted = 4;
   if (tagNames_.size() <= kUncounted) return true;
   tagPrefixes_.Clear();
+  tagNamespaces_.Clear();
+  tagLocalNames_.Clear();
+  const uint32_t byNamespace = tagPrefixes_.Plant();
+  const uint32_t byLocalName = tagPrefixes_.Plant();  // Under each namespace apart.
+  // Namespaces by number: none, then the two that the scanner knows, then those of the document.
+  enum : uint64_t { kNoNamespace, kXmlns, kXml, kDeclared };
   uint64_t compared = 0;
   uint64_t allowed = kSharedPerTag;
   for (uint32_t i = 0; i < tagNames_.size(); ++i) {
     const std::u16string_view name = tagNames_[i];
     const size_t colon = name.find(u':');
-    const std::u16string_view local = colon == std::u16string_view::npos ? name : name.substr(colon + 1);
+    uint64_t key = kNoNamespace;
     std::u16string_view uri;
     if (tagPrefixIds_[i] != kNone) {
-      uri = NamespaceOf(tagPrefixIds_[i]);
+      const uint32_t entry = NamespaceOf(tagPrefixIds_[i]);
+      if (entry != kNone) {
+        key = kDeclared + entry;
+        uri = uris_[entry];
+      }
     } else if (name.starts_with(kDeclaration) && (name.size() == kDeclaration.size() || colon == kDeclaration.size())) {
+      key = kXmlns;
       uri = kXmlnsNamespace;
     } else if (colon != std::u16string_view::npos && name.substr(0, colon) == u"xml") {
+      key = kXml;
       uri = kXmlNamespace;
     }
-    compared += tagPrefixes_.Add(uri, local);
+    tagNamespaces_.Add(uri);
+    tagLocalNames_.Add(colon == std::u16string_view::npos ? name : name.substr(colon + 1));
+    const SharedPrefixes::Shared namespaces = tagPrefixes_.Add(byNamespace, 0, tagNamespaces_, i);
+    const SharedPrefixes::Shared locals = tagPrefixes_.Add(byLocalName, key, tagLocalNames_, i);
+    // Those of the same namespace share all of its name, which the tree does not compare: their local names instead.
+    compared += namespaces.characters - locals.strings * uri.size() + locals.characters;
     allowed += i * std::min<uint64_t>(name.size(), kSharedPerComparison);
   }
   return tagSearches_.Charge(std::max(compared, allowed), allowed);

@@ -42,6 +42,47 @@ class WalkAccount {
   int64_t excess_ = 0;
 };
 
+// Strings as trees of their characters, which tell in one walk down a new string what it shares with each string
+// before it, without comparing the two again. A run of characters that no string leaves before its end is one node,
+// which points into the strings that the caller keeps, so that a tree has at most two nodes for each string and one
+// for each key.
+class SharedPrefixes {
+ public:
+  void Clear() { nodes_.clear(); }
+
+  // A new tree, without strings.
+  uint32_t Plant();
+  // How many strings have been added to the tree.
+  uint32_t Count(uint32_t tree) const { return nodes_[tree].count; }
+
+  // What a new string shares with the strings added to its tree before under the same key: how many they are, and the
+  // characters that each has in common with the new one from the start, summed.
+  struct Shared {
+    uint64_t strings = 0;
+    uint64_t characters = 0;
+  };
+  // Adds strings[string], which is to stay as it is while the tree lasts.
+  Shared Add(uint32_t tree, uint64_t key, const PackedStrings<char16_t>& strings, uint32_t string);
+
+ private:
+  struct Node {
+    uint64_t key;    // Below a tree, the key of its strings; further down, the first character of the way in.
+    uint64_t depth;  // The characters above, down to here: the way in is those of `string` after its parent's depth.
+    uint32_t string;
+    uint32_t count;        // The strings that begin with the characters down to here.
+    uint32_t child = 0;    // The first node below, or 0.
+    uint32_t sibling = 0;  // The next node beside, or 0.
+  };
+
+  // The node below `parent` whose key is `key`, or 0.
+  uint32_t Below(uint32_t parent, uint64_t key) const;
+  uint32_t AddBelow(uint32_t parent, Node node);
+  // Ends the way into `node` after `depth` characters, with a new node below for the rest.
+  void Split(uint32_t node, uint64_t depth, const PackedStrings<char16_t>& strings);
+
+  std::vector<Node> nodes_;  // The first stands for none.
+};
+
 // One of the parsers' tables: a fixed number of buckets, or one that grows to 2n+1 buckets before it passes three
 // quarters full. Each name placed gets the next number, from 0.
 class MirrorTable {
@@ -70,6 +111,8 @@ class MirrorTable {
   uint64_t Passing(uint32_t sought, uint32_t passed) const;
   uint64_t PerCharacter() const;
   bool Add(uint32_t name);
+  uint64_t AddToChain(uint32_t name);
+  uint64_t AddToTree(uint32_t name);
   void Grow();
   uint64_t CostOf(uint32_t name);
   void Build();
@@ -78,37 +121,15 @@ class MirrorTable {
   Kind kind_;
   size_t buckets_;
   bool isBuilt_ = false;  // Once the table holds enough names to walk far.
-  std::vector<uint32_t> heads_;
-  std::vector<uint32_t> next_;  // For each name.
+  // The scanner's chains, which are walked; a tree's and Xalan's, to whose end a name only ever comes, as trees of the
+  // names' characters.
+  std::vector<uint32_t> heads_;  // For each bucket: its chain's first name, or its tree.
+  std::vector<uint32_t> next_;   // For each name in a chain.
+  SharedPrefixes chains_;
   std::vector<uint64_t> cost_;  // For each name: what finding it walks.
   WalkAccount account_;
   std::vector<uint64_t> hashes_;
   PackedStrings<char16_t> names_;
-};
-
-// Names as a tree of their characters, which tells in one walk down a new name what it shares with each name before it.
-class SharedPrefixes {
- public:
-  void Clear() { nodes_.clear(); }
-
-  // Adds the name, and gives the characters that it shares with each name added before, summed over them.
-  uint64_t Add(std::u16string_view name);
-  // Adds an attribute by its namespace name and local name, and gives, summed over the attributes added before, what
-  // telling the two apart compares: the characters that their namespace names share where those differ, and that their
-  // local names share where the namespaces are the same.
-  uint64_t Add(std::u16string_view uri, std::u16string_view local);
-
- private:
-  struct Node {
-    char16_t character = 0;
-    uint32_t names = 0;    // How many names begin with the characters down to here.
-    uint32_t child = 0;    // The first node below, or 0.
-    uint32_t sibling = 0;  // The next node beside, or 0.
-  };
-  // Goes down from `at` along the text, and gives the names that shared each character on the way.
-  uint64_t Descend(uint32_t& at, std::u16string_view text);
-
-  std::vector<Node> nodes_;  // The first is the root.
 };
 
 // The reader of a document, which decides the tables that the parser keeps of the document's names.
@@ -176,7 +197,8 @@ class ParserTables {
   // The scanner's search of the declarations in scope for a prefix, from the latest: it passes every declaration after
   // the one that binds the prefix, and hashes and compares the namespace name that it finds as the tree pools it.
   bool LookUpNamespace(uint32_t prefix, size_t length);
-  std::u16string_view NamespaceOf(uint32_t prefix) const;
+  // The entry in uris_ of the namespace that the prefix is bound to, or kNone.
+  uint32_t NamespaceOf(uint32_t prefix) const;
   // With namespaces, the scanner finds the prefix of each qualified element and attribute, and the one that each
   // namespace declaration binds, in its pool of prefixes. The prefix's number among the strings seen, or kNone for a
   // name without one.
@@ -224,6 +246,8 @@ class ParserTables {
   std::vector<Binding> tagDeclarations_;  // each attribute (kNone for none).
   std::vector<uint32_t> tagPrefixIds_;
   SharedPrefixes tagPrefixes_;
+  PackedStrings<char16_t> tagNamespaces_;  // With namespaces: each attribute's namespace name and local name.
+  PackedStrings<char16_t> tagLocalNames_;
   WalkAccount tagChecks_;
   WalkAccount tagScans_;
   WalkAccount tagSearches_;

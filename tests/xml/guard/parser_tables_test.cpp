@@ -1,5 +1,6 @@
 #include "xml/guard/parser_tables.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -43,6 +44,47 @@ TEST(ParserTables, MirrorTheVersionsWhoseTablesWereChecked) {
       << "Xerces " << XERCES_FULLVERSIONDOT << ": check src/xml/guard/parser_tables.cpp against its tables";
   EXPECT_TRUE(XALAN_VERSION_MAJOR == 1 && XALAN_VERSION_MINOR == 12)
       << "Xalan " << XALAN_FULLVERSIONDOT << ": check src/xml/guard/parser_tables.cpp against its tables";
+}
+
+// A tree tells what a string shares with those before it under its key as comparing it with each of them would: for
+// strings that are prefixes of others, repeated, empty, or that share long runs, and beside another tree.
+TEST(ParserTables, ShareWhatComparingFinds) {
+  std::mt19937 random(7);
+  const auto letters = [&random](std::u16string text, size_t most, std::u16string_view from) {
+    for (size_t k = random() % (most + 1); k > 0; --k) text += from[random() % from.size()];
+    return text;
+  };
+  const std::function<std::u16string()> families[] = {
+      [&] { return letters(u"", 6, u"a"); },
+      [&] { return letters(random() % 3 == 0 ? u"" : std::u16string(40, u's'), 4, u"abc"); },
+      [&] { return letters(u"", 12, u"x\xFFFF"); },
+  };
+  for (const auto& family : families) {
+    PackedStrings<char16_t> strings;
+    SharedPrefixes trees;
+    const uint32_t other = trees.Plant();
+    const uint32_t tree = trees.Plant();
+    trees.Add(other, 0, strings, strings.Add(u"aaa"));
+    std::vector<uint64_t> keys;
+    for (uint32_t string = 1; string < 600; ++string) {
+      strings.Add(family());
+      keys.push_back(random() % 3);
+      SharedPrefixes::Shared expected;
+      for (uint32_t earlier = 1; earlier < string; ++earlier) {
+        if (keys[earlier - 1] != keys.back()) continue;
+        const std::u16string_view a = strings[string];
+        const std::u16string_view b = strings[earlier];
+        ++expected.strings;
+        expected.characters +=
+            static_cast<uint64_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+      }
+      const SharedPrefixes::Shared shared = trees.Add(tree, keys.back(), strings, string);
+      ASSERT_EQ(shared.strings, expected.strings) << string;
+      ASSERT_EQ(shared.characters, expected.characters) << string;
+      ASSERT_EQ(trees.Count(tree), string);
+    }
+    EXPECT_EQ(trees.Count(other), 1U);
+  }
 }
 
 // Names of one hash: two characters (a, b) hash as (a + 1, b - 38) do, so each pair of blocks may stand for the other.
