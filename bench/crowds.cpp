@@ -132,7 +132,7 @@ std::vector<CrowdCase> CrowdCases() {
   // False where the guard refuses the crowd, which is then noted with the time that the refusal and the twin took.
   const auto add = [&cases](const std::string& name, const std::string& reader, Texts texts, bool noteOnly) {
     const auto start = std::chrono::steady_clock::now();
-    const bool refused = ReadCrowd(reader, texts.first).find("share one bucket") != std::string::npos;
+    const bool refused = ReadCrowd(reader, texts.first).find("8940") != std::string::npos;
     const auto between = std::chrono::steady_clock::now();
     if (!refused) {
       if (!noteOnly) cases.push_back({name, reader, std::move(texts.first), std::move(texts.second), ""});
