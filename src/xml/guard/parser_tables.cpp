@@ -357,8 +357,62 @@ bool ParserTables::UsePrefix(uint32_t prefix) {
 
 bool ParserTables::DeclarePrefix(std::u16string_view prefix) { return LookUp(prefixes_, Seen('x', prefix), prefix); }
 
-bool ParserTables::PlaceNamespace(std::u16string_view uri) {
+// A namespace name as the parser reads its declaration's value: with its references replaced, and each line end, tab
+// or other white space as one space. What the parser refuses stays as it is.
+std::u16string_view ParserTables::AsRead(std::u16string_view value) {
+  valueRead_.clear();
+  for (size_t at = 0; at < value.size(); ++at) {
+    const char16_t c = value[at];
+    if (c == u'\r' && at + 1 < value.size() && value[at + 1] == u'\n') continue;
+    if (c == u'\r' || c == u'\n' || c == u'\t') {
+      valueRead_ += u' ';
+      continue;
+    }
+    const size_t end = c == u'&' ? value.find(u';', at) : std::u16string_view::npos;
+    if (end == std::u16string_view::npos) {
+      valueRead_ += c;
+      continue;
+    }
+    const std::u16string_view reference = value.substr(at + 1, end - at - 1);
+    char32_t character = 0;
+    if (reference.starts_with(u'#')) {
+      const bool hex = reference.size() > 1 && reference[1] == u'x';
+      for (const char16_t digit : reference.substr(hex ? 2 : 1)) {
+        const int worth = digit >= u'0' && digit <= u'9'          ? digit - u'0'
+                          : hex && digit >= u'a' && digit <= u'f' ? digit - u'a' + 10
+                          : hex && digit >= u'A' && digit <= u'F' ? digit - u'A' + 10
+                                                                  : -1;
+        if (worth < 0 || character > 0x10FFFF) {
+          character = 0;
+          break;
+        }
+        character = character * (hex ? 16 : 10) + static_cast<char32_t>(worth);
+      }
+    } else {
+      constexpr std::pair<std::u16string_view, char16_t> kPredefined[] = {
+          {u"lt", u'<'}, {u"gt", u'>'}, {u"amp", u'&'}, {u"quot", u'"'}, {u"apos", u'\''}};
+      for (const auto& [name, replacement] : kPredefined) {
+        if (reference == name) character = replacement;
+      }
+    }
+    if (character == 0 || character > 0x10FFFF) {
+      valueRead_ += c;
+      continue;
+    }
+    if (character < 0x10000) {
+      valueRead_ += static_cast<char16_t>(character);
+    } else {
+      valueRead_ += static_cast<char16_t>(0xD7C0 + (character >> 10));
+      valueRead_ += static_cast<char16_t>(0xDC00 | (character & 0x3FF));
+    }
+    at = end;
+  }
+  return valueRead_;
+}
+
+bool ParserTables::PlaceNamespace(std::u16string_view value) {
   if (!HasNamespaces()) return true;
+  const std::u16string_view uri = AsRead(value);
   const uint32_t seen = Seen('u', uri);
   const bool fits = LookUp(uris_, seen, uri);
   if (!tagDeclarations_.empty()) tagDeclarations_.back().uri = seenEntries_[seen];

@@ -197,6 +197,7 @@ class ParserTables {
   // The scanner's search of the declarations in scope for a prefix, from the latest: it passes every declaration after
   // the one that binds the prefix, and hashes and compares the namespace name that it finds as the tree pools it.
   bool LookUpNamespace(uint32_t prefix, size_t length);
+  std::u16string_view AsRead(std::u16string_view value);
   // The entry in uris_ of the namespace that the prefix is bound to, or kNone.
   uint32_t NamespaceOf(uint32_t prefix) const;
   // With namespaces, the scanner finds the prefix of each qualified element and attribute, and the one that each
@@ -233,6 +234,7 @@ class ParserTables {
   std::vector<uint32_t> scopeStarts_;
   std::vector<uint32_t> boundAt_;
   WalkAccount namespaceLookUps_;
+  std::u16string valueRead_;
 
   // The attributes of the tag being read. Without namespaces, the scanner compares a new one with those before it
   // whose hash falls into the same of 109 buckets; with them, the scanner and the tree compare it with all before it.

@@ -377,6 +377,15 @@ TEST(ParserTables, RefuseNamespacesThatCostTheirUsesTooMuch) {
     declared += u" xmlns:p" + number(i) + u"='urn:" + std::u16string(200, u'u') + number(i) + u"'";
     prefixed += u" p" + number(i) + u":a=''";
   }
+  // One namespace name spelt in as many ways, which the parser reads as one: it compares their local names.
+  std::u16string spelt;
+  std::u16string sharing;
+  for (size_t i = 0; i < 96; ++i) {
+    std::u16string name = u"urn:" + std::u16string(200, u'a');
+    name.replace(4 + i, 1, u"&#x61;");
+    spelt += u" xmlns:p" + number(i) + u"='" + name + u"'";
+    sharing += u" p" + number(i) + u":" + std::u16string(200, u'l') + number(i) + u"=''";
+  }
   std::u16string ordinary = u"<o";
   for (size_t i = 0; i < 20; ++i)
     ordinary += u" xmlns:p" + number(i) + u"='http://example.org/schemas/order/v2/" + number(i) + u"'";
@@ -390,6 +399,8 @@ TEST(ParserTables, RefuseNamespacesThatCostTheirUsesTooMuch) {
       {"a long namespace name", u"<d xmlns:p='" + longName + u"'>" + repeated(u"<p:e/>", 2000) + u"</d>", true},
       {"namespace names that differ at their end",
        u"<d" + declared + u">" + repeated(u"<t" + prefixed + u"/>", 50) + u"</d>", true},
+      {"one namespace name spelt in many ways", u"<d" + spelt + u">" + repeated(u"<t" + sharing + u"/>", 20) + u"</d>",
+       true},
       {"ordinary namespaces", ordinary, false},
       {"a long namespace name gone out of scope",
        u"<o xmlns:p='urn:o'><d xmlns:p='" + longName + u"'><p:e/></d>" + repeated(u"<p:e/>", 3000) + u"</o>", false},
