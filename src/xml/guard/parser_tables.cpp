@@ -53,6 +53,12 @@ static_assert(CoversUnfollowed(kPerLookup, kPerCharacter) &&
 constexpr uint64_t kSharedPerComparison = 48;
 constexpr uint64_t kSharedPerTag = 64;
 
+// Xalan's copy of each element of the tree that it migrates looks through all its ancestors and their attributes for
+// namespaces: a step that costs it about a hundredth of what the element costs it anyway. An element may take this
+// many, so that elements deep down cost the migration at most about half as much again, and real definitions, which
+// nest a few dozen levels, take none of the allowance for the document.
+constexpr uint64_t kAncestorSteps = 48;
+
 // Each search of the namespaces in scope may pass as many declarations, and compare a namespace name as long, as the
 // tree spends on the element or attribute anyway.
 constexpr UseAllowance kNamespaceLookUp = {256, 8};
@@ -476,7 +482,17 @@ std::string_view ParserTables::EndStartTag(bool empty) {
   if (!tagChecks_.Charge(std::max(tagWalked_, tagAllowed_), tagAllowed_)) return kCrowdedTag;
   tagWalked_ = tagAllowed_ = 0;
   if (!HasNamespaces()) return {};
-  scopeStarts_.push_back(static_cast<uint32_t>(scope_.size()));
+  if (reader_ == NameReader::MigrationSource) {
+    if (!ancestry_.Charge(ancestorSteps_, kAncestorSteps)) return "elements too many and nested too deep to migrate";
+    // The element itself, and the packed attributes and the type that the source tree gives it.
+    bool typed = false;
+    for (uint32_t i = 0; i < tagNames_.size(); ++i) typed = typed || tagNames_[i].ends_with(u":type");
+    open_.push_back({.scopeStart = static_cast<uint32_t>(scope_.size()),
+                     .steps = 1 + (tagNames_.size() == 0 ? 0U : 1U) + (typed ? 1U : 0U)});
+  } else {
+    open_.push_back({.scopeStart = static_cast<uint32_t>(scope_.size()), .steps = 0});
+  }
+  ancestorSteps_ += open_.back().steps;
   for (Binding& binding : tagDeclarations_) {
     if (boundAt_.size() <= binding.prefix) boundAt_.resize(seenEntries_.size());
     binding.shadowed = std::exchange(boundAt_[binding.prefix], static_cast<uint32_t>(scope_.size() + 1));
@@ -494,11 +510,12 @@ std::string_view ParserTables::EndStartTag(bool empty) {
 }
 
 void ParserTables::EndElement() {
-  if (scopeStarts_.empty()) return;  // The parser refuses an end tag without its start.
-  for (const uint32_t start = scopeStarts_.back(); scope_.size() > start; scope_.pop_back()) {
+  if (open_.empty()) return;  // The parser refuses an end tag without its start.
+  for (const uint32_t start = open_.back().scopeStart; scope_.size() > start; scope_.pop_back()) {
     boundAt_[scope_.back().prefix] = scope_.back().shadowed;
   }
-  scopeStarts_.pop_back();
+  ancestorSteps_ -= open_.back().steps;
+  open_.pop_back();
 }
 
 bool ParserTables::LookUpNamespace(uint32_t prefix, size_t length) {

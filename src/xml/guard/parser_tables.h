@@ -228,10 +228,16 @@ class ParserTables {
   std::vector<ElementPrefix> elementPrefixes_;  // With namespaces, for each element.
   uint32_t noPrefix_ = kNone;                   // The empty prefix, among the strings seen.
 
-  // With namespaces: the declarations in scope, where each open element's begin, and for each string seen, one more
-  // than the innermost binding of it as a prefix, or 0.
+  // With namespaces: the declarations in scope, the open elements, and for each string seen, one more than the
+  // innermost binding of it as a prefix, or 0.
   std::vector<Binding> scope_;
-  std::vector<uint32_t> scopeStarts_;
+  struct OpenElement {
+    uint32_t scopeStart;  // Where its declarations begin in scope_.
+    uint32_t steps;       // In migration: what a descendant's look through its ancestors takes at this one.
+  };
+  std::vector<OpenElement> open_;
+  uint64_t ancestorSteps_ = 0;  // Summed over the open elements.
+  WalkAccount ancestry_;
   std::vector<uint32_t> boundAt_;
   WalkAccount namespaceLookUps_;
   std::u16string valueRead_;

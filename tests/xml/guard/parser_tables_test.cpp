@@ -424,6 +424,38 @@ TEST(ParserTables, RefuseNamespacesThatCostTheirUsesTooMuch) {
   }
 }
 
+// Xalan looks through every ancestor of each element that it migrates. Many elements deep down are refused in
+// migration alone; as many a few levels down, or a deep tree of few elements, are read.
+TEST(ParserTables, RefuseManyDeepElementsInMigration) {
+  const auto nested = [](size_t depth, const std::u16string& inside) {
+    std::u16string text;
+    for (size_t level = 0; level < depth; ++level) text += u"<d a=''>";
+    text += inside;
+    for (size_t level = 0; level < depth; ++level) text += u"</d>";
+    return text;
+  };
+  std::u16string many;
+  for (int i = 0; i < 20000; ++i) many += u"<e/>";
+  const struct {
+    std::u16string body;
+    bool refused;
+  } rows[] = {{nested(300, many), true}, {nested(10, many), false}, {nested(300, u"<e/>") + many, false}};
+  for (const auto& row : rows) {
+    for (const Reader& reader : kReaders) {
+      std::string what;
+      const uint32_t status = Read(reader, Document(reader, u"", row.body, "UTF-8"), what);
+      const std::string where = std::to_string(row.body.size()) + " reader " + std::to_string(&reader - kReaders);
+      if (!row.refused || reader.parser != NameReader::MigrationSource) {
+        EXPECT_THAT(what, testing::Not(testing::HasSubstr("too deep to migrate"))) << where;
+        continue;
+      }
+      EXPECT_EQ(status, ZQ_MSG_XML_FAILURE) << where;
+      EXPECT_THAT(what, testing::HasSubstr("elements too many and nested too deep to migrate, at element \"e\""))
+          << where;
+    }
+  }
+}
+
 // Attribute names of one bucket of a document tree's pool that share a long prefix, a few to a tag, after enough others
 // that the pool's buckets hold many names each: fewer of them than chance puts into a bucket, but the last of them, at
 // the far end of the chain, used often.
