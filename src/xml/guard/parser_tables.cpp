@@ -61,7 +61,7 @@ constexpr uint64_t kAncestorSteps = 48;
 
 // Each search of the namespaces in scope may pass as many declarations, and compare a namespace name as long, as the
 // tree spends on the element or attribute anyway.
-constexpr UseAllowance kNamespaceLookUp = {256, 8};
+constexpr UseAllowance kNamespaceLookUp = {128, 8};
 constexpr std::u16string_view kXmlNamespace = u"http://www.w3.org/XML/1998/namespace";
 constexpr std::u16string_view kXmlnsNamespace = u"http://www.w3.org/2000/xmlns/";
 constexpr std::u16string_view kDeclaration = u"xmlns";
