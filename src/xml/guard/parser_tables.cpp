@@ -93,7 +93,15 @@ uint64_t SharedPrefixes::Add(std::u16string_view name) {
   return shared;
 }
 
-MirrorTable::MirrorTable(size_t buckets, Growth growth, Kind kind) : growth_(growth), kind_(kind), buckets_(buckets) {}
+MirrorTable::MirrorTable(size_t buckets, Growth growth, Kind kind, std::pmr::memory_resource* memory)
+    : growth_(growth),
+      kind_(kind),
+      buckets_(buckets),
+      heads_(memory),
+      next_(memory),
+      cost_(memory),
+      hashes_(memory),
+      names_(memory) {}
 
 // Passing one name while looking for another.
 uint64_t MirrorTable::Passing(uint32_t sought, uint32_t passed) const {
@@ -150,7 +158,7 @@ bool MirrorTable::Add(uint32_t name) {
 // As Xerces rehashes: bucket by bucket, each chain from its head, every name to the head of its new chain.
 void MirrorTable::Grow() {
   const size_t buckets = buckets_ * 2 + 1;
-  std::vector<uint32_t> heads(buckets, kNone);
+  std::pmr::vector<uint32_t> heads(buckets, kNone, heads_.get_allocator());
   for (const uint32_t first : heads_) {
     for (uint32_t name = first; name != kNone;) {
       const uint32_t following = next_[name];
@@ -184,14 +192,23 @@ bool MirrorTable::Use(uint32_t name) {
                          WalkAccount::Allowed(names_[name].size(), size(), buckets_, use.perCharacter, use.perLookup));
 }
 
-ParserTables::ParserTables(NameReader reader)
+ParserTables::ParserTables(NameReader reader, std::pmr::memory_resource* memory)
     : reader_(reader),
-      elements_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner),
-      uris_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner),
-      prefixes_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner),
+      elements_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner, memory),
+      uris_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner, memory),
+      prefixes_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner, memory),
       treePool_(reader == NameReader::MigrationSource
-                    ? MirrorTable(kSourceTreeBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Xalan)
-                    : MirrorTable(kDomPoolBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Dom)) {
+                    ? MirrorTable(kSourceTreeBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Xalan, memory)
+                    : MirrorTable(kDomPoolBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Dom, memory)),
+      seen_(memory),
+      seenEntries_(memory),
+      pooled_(memory),
+      elementNames_(memory),
+      elementPrefixes_(memory),
+      tagTouched_(memory),
+      tagNext_(memory),
+      tagNames_(memory),
+      tagPrefixes_(memory) {
   // The scanner's pool of prefixes starts with these three, which count towards its growth.
   if (HasNamespaces()) {
     for (const std::u16string_view prefix : {u"", u"xml", u"xmlns"}) DeclarePrefix(prefix);
@@ -339,7 +356,8 @@ bool ParserTables::ShareInTag(std::u16string_view name) {
   return tagSearches_.Charge(shared, kSharedPerAttribute + kPerCharacter * name.size());
 }
 
-PooledValues::PooledValues() : pool_(kValueBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Xalan) {}
+PooledValues::PooledValues(std::pmr::memory_resource* memory)
+    : pool_(kValueBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Xalan, memory), seen_(memory) {}
 
 bool PooledValues::Place(std::u16string_view value) {
   if (value.empty()) return true;

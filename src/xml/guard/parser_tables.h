@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +55,7 @@ class MirrorTable {
   // it at the end and compares lengths first; Xalan puts it at the end, under its own hash.
   enum class Kind { Scanner, Dom, Xalan };
 
-  MirrorTable(size_t buckets, Growth growth, Kind kind);
+  MirrorTable(size_t buckets, Growth growth, Kind kind, std::pmr::memory_resource* memory);
 
   // The lookup that finds a new name absent and then adds it. False once lookups walk too far.
   bool Place(std::u16string_view name);
@@ -77,17 +78,19 @@ class MirrorTable {
   Kind kind_;
   size_t buckets_;
   bool isBuilt_ = false;  // Once the table holds enough names to walk far.
-  std::vector<uint32_t> heads_;
-  std::vector<uint32_t> next_;  // For each name.
-  std::vector<uint64_t> cost_;  // For each name: what finding it walks.
+  std::pmr::vector<uint32_t> heads_;
+  std::pmr::vector<uint32_t> next_;  // For each name.
+  std::pmr::vector<uint64_t> cost_;  // For each name: what finding it walks.
   WalkAccount account_;
-  std::vector<uint64_t> hashes_;
+  std::pmr::vector<uint64_t> hashes_;
   PackedStrings<char16_t> names_;
 };
 
 // Names as a tree of their characters, which tells in one walk down a new name what it shares with each name before it.
 class SharedPrefixes {
  public:
+  explicit SharedPrefixes(std::pmr::memory_resource* memory) : nodes_(memory) {}
+
   void Clear() { nodes_.clear(); }
 
   // Adds the name, and gives the characters that it shares with each name added before, summed over them.
@@ -100,7 +103,7 @@ class SharedPrefixes {
     uint32_t child = 0;    // The first node below, or 0.
     uint32_t sibling = 0;  // The next node beside, or 0.
   };
-  std::vector<Node> nodes_;  // The first is the root.
+  std::pmr::vector<Node> nodes_;  // The first is the root.
 };
 
 // The reader of a document, which decides the tables that the parser keeps of the document's names.
@@ -115,7 +118,8 @@ enum class NameReader : uint8_t {
 // its element names in the order in which PlaceElement meets them.
 class ParserTables {
  public:
-  explicit ParserTables(NameReader reader);
+  // The tables are made in `memory`, which must outlive them.
+  ParserTables(NameReader reader, std::pmr::memory_resource* memory);
 
   // Each is false once the lookups that the parser makes for the document's names walk too far.
   // A name new to the document, of any kind:
@@ -165,16 +169,16 @@ class ParserTables {
   // each kind apart, which the counter's set of whole names cannot tell apart.
   NameSet seen_;
   std::string key_;
-  std::vector<uint32_t> seenEntries_;      // For each string seen_ holds, its number in its table.
-  std::vector<Pooled> pooled_;             // For each name.
-  std::vector<uint32_t> elementNames_;     // For each element, its name.
-  std::vector<uint32_t> elementPrefixes_;  // With namespaces, for each element, PrefixOf its name.
+  std::pmr::vector<uint32_t> seenEntries_;      // For each string seen_ holds, its number in its table.
+  std::pmr::vector<Pooled> pooled_;             // For each name.
+  std::pmr::vector<uint32_t> elementNames_;     // For each element, its name.
+  std::pmr::vector<uint32_t> elementPrefixes_;  // With namespaces, for each element, PrefixOf its name.
 
   // The attributes of the tag being read. Without namespaces, the scanner compares a new one with those before it
   // whose hash falls into the same of 109 buckets; with them, the scanner and the tree compare it with all before it.
   std::array<uint16_t, 109> tagHeads_{};  // One more than the latest attribute in each bucket, or 0.
-  std::vector<uint8_t> tagTouched_;
-  std::vector<uint16_t> tagNext_;  // For each attribute, one more than the one before it in its bucket, or 0.
+  std::pmr::vector<uint8_t> tagTouched_;
+  std::pmr::vector<uint16_t> tagNext_;  // For each attribute, one more than the one before it in its bucket, or 0.
   PackedStrings<char16_t> tagNames_;
   SharedPrefixes tagPrefixes_;
   WalkAccount tagChecks_;
@@ -184,7 +188,7 @@ class ParserTables {
 // Xalan pools every attribute value and text of the tree that it migrates, in 997 buckets that never grow.
 class PooledValues {
  public:
-  PooledValues();
+  explicit PooledValues(std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
   // False once the lookups of values walk too far.
   bool Place(std::u16string_view value);

@@ -5,13 +5,16 @@
 // linear time.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <xercesc/sax/InputSource.hpp>
 #include <xercesc/util/BinInputStream.hpp>
 
+#include "xml/guard/document_memory.h"
 #include "xml/guard/shape_counter.h"
 #include "xml/setup/reserve_memory.h"
 
@@ -27,8 +30,9 @@ class GuardedSource final : public xercesc::InputSource {
     size_t distinctElementNames = 0;
   };
 
-  // The reader decides which of the parser's tables the guard follows.
-  GuardedSource(const xercesc::InputSource& source, NameReader reader);
+  // The reader decides which of the parser's tables the guard follows. The guard's tables for the document are made in
+  // `room`, as far as it goes, which must outlive the source.
+  GuardedSource(const xercesc::InputSource& source, NameReader reader, std::span<std::byte> room = {});
   ~GuardedSource() override;
 
   // The stream tells the parser the encoding to read it in, which is the one that the guard read it in. The parser
@@ -50,7 +54,8 @@ class GuardedSource final : public xercesc::InputSource {
 
   const xercesc::InputSource& source_;
   NameReader reader_;
-  mutable Verdict verdict_;  // Filled by the stream, which lasts no longer than a parse.
+  mutable Verdict verdict_;        // Filled by the stream, which lasts no longer than a parse.
+  mutable DocumentMemory memory_;  // For the streams, which end before it.
   mutable std::vector<std::unique_ptr<xercesc::BinInputStream>> streams_;
   SpareBlocks spares_;  // For the parse, from just before it begins.
 };

@@ -1,0 +1,46 @@
+// The memory of the guard's tables for one document.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <memory_resource>
+#include <span>
+
+namespace zqxml {
+
+// Room that a parser keeps for the guard from one document to the next: what a small document's head and tables need,
+// so that they cost its parse no allocations. Only the bytes are kept; each document's tables are made afresh in them.
+class GuardRoom {
+ public:
+  static constexpr size_t kBytes = size_t{64} * 1024;
+
+  // Made with the first document.
+  std::span<std::byte> Bytes() {
+    if (!bytes_) bytes_ = std::make_unique_for_overwrite<std::byte[]>(kBytes);
+    return {bytes_.get(), kBytes};
+  }
+
+ private:
+  std::unique_ptr<std::byte[]> bytes_;
+};
+
+// Lends a document's tables a room, from its start, while it lasts, and the heap beyond it. A block of the room is
+// not lent twice in one document; what the heap lent goes back to it as soon as a table lets it go, so that a
+// document that needs far more than the room holds none of that once it ends.
+class DocumentMemory final : public std::pmr::memory_resource {
+ public:
+  explicit DocumentMemory(std::span<std::byte> room = {});
+  DocumentMemory(const DocumentMemory&) = delete;
+  DocumentMemory& operator=(const DocumentMemory&) = delete;
+  ~DocumentMemory() override;
+
+ private:
+  void* do_allocate(size_t bytes, size_t alignment) override;
+  void do_deallocate(void* block, size_t bytes, size_t alignment) override;
+  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+  std::span<std::byte> room_;
+  size_t used_ = 0;
+};
+
+}  // namespace zqxml
