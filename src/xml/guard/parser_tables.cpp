@@ -93,10 +93,12 @@ uint64_t SharedPrefixes::Add(std::u16string_view name) {
   return shared;
 }
 
-MirrorTable::MirrorTable(size_t buckets, Growth growth, Kind kind, std::pmr::memory_resource* memory)
+MirrorTable::MirrorTable(size_t buckets, Growth growth, Kind kind, std::pmr::memory_resource* memory, bool putsOff)
     : growth_(growth),
       kind_(kind),
       buckets_(buckets),
+      isFollowing_(!putsOff),
+      put_(memory),
       heads_(memory),
       next_(memory),
       cost_(memory),
@@ -116,18 +118,60 @@ void MirrorTable::Build() {
   heads_.assign(buckets_, kNone);
   next_.reserve(hashes_.capacity());
   cost_.reserve(hashes_.capacity());
-  for (uint32_t name = 0; name + 1 < size(); ++name) Add(name);
+  for (uint32_t name = 0; name + 1 < Followed(); ++name) Add(name);
 }
 
 uint64_t MirrorTable::PerCharacter() const { return kind_ == Kind::Scanner ? kPerCharacter : kPerCharacterInTrees; }
 
 bool MirrorTable::Place(std::u16string_view name) {
-  if (hashes_.empty()) hashes_.reserve(64);
-  hashes_.push_back(ParserHash(name) + (kind_ == Kind::Xalan ? 1 : 0));
-  names_.Add(name);
+  const uint32_t placed = names_.Add(name);
+  if (Defers(placed)) {
+    put_.push_back(kPlaced);
+    return true;
+  }
+  return FollowPlace();
+}
+
+bool MirrorTable::Use(uint32_t name) {
+  // Until the table holds enough names to walk far, a use is not followed at all.
   if (size() < kFollowedFrom) return true;
+  if (Defers(name)) {
+    put_.push_back(name);
+    return true;
+  }
+  return FollowUse(name);
+}
+
+// Whether the lookup of `sought` can be put off: while the lookups put off cannot have walked beyond what a document
+// is allowed, none of them can find the document's lookups walking too far. Else catches up with them.
+bool MirrorTable::Defers(uint32_t sought) {
+  if (isFollowing_) return false;
+  // A lookup passes at most every other name in the table, comparing at most every character of the one sought.
+  mostWalked_ += uint64_t{size() - 1} * (kPassingName + names_[sought].size() + 1);
+  if (mostWalked_ <= static_cast<uint64_t>(kPerDocument)) return true;
+  CatchUp();
+  return false;
+}
+
+void MirrorTable::CatchUp() {
+  isFollowing_ = true;
+  for (const uint32_t lookup : put_) {
+    if (lookup == kPlaced) {
+      FollowPlace();
+    } else {
+      FollowUse(lookup);
+    }
+  }
+  put_ = std::pmr::vector<uint32_t>(put_.get_allocator());
+}
+
+// The parser's lookup of the next name that has not been followed.
+bool MirrorTable::FollowPlace() {
+  if (hashes_.empty()) hashes_.reserve(64);
+  hashes_.push_back(ParserHash(names_[Followed()]) + (kind_ == Kind::Xalan ? 1 : 0));
+  if (Followed() < kFollowedFrom) return true;
   if (!isBuilt_) Build();
-  return Add(size() - 1);
+  return Add(Followed() - 1);
 }
 
 // The lookup finds the name absent, walking the whole chain, and adds it.
@@ -152,7 +196,7 @@ bool MirrorTable::Add(uint32_t name) {
     *last = name;
     cost_.push_back(walked);
   }
-  return account_.Charge(walked, WalkAccount::Allowed(names_[name].size(), size(), buckets_, PerCharacter()));
+  return account_.Charge(walked, WalkAccount::Allowed(names_[name].size(), Followed(), buckets_, PerCharacter()));
 }
 
 // As Xerces rehashes: bucket by bucket, each chain from its head, every name to the head of its new chain.
@@ -185,11 +229,11 @@ uint64_t MirrorTable::CostOf(uint32_t name) {
   return cost;
 }
 
-bool MirrorTable::Use(uint32_t name) {
+bool MirrorTable::FollowUse(uint32_t name) {
   if (!isBuilt_) return true;
   const UseAllowance use = kind_ == Kind::Scanner ? kScannerUse : kind_ == Kind::Dom ? kDomUse : kXalanUse;
-  return account_.Charge(CostOf(name),
-                         WalkAccount::Allowed(names_[name].size(), size(), buckets_, use.perCharacter, use.perLookup));
+  return account_.Charge(
+      CostOf(name), WalkAccount::Allowed(names_[name].size(), Followed(), buckets_, use.perCharacter, use.perLookup));
 }
 
 ParserTables::ParserTables(NameReader reader, std::pmr::memory_resource* memory)

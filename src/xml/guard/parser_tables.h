@@ -55,18 +55,26 @@ class MirrorTable {
   // it at the end and compares lengths first; Xalan puts it at the end, under its own hash.
   enum class Kind { Scanner, Dom, Xalan };
 
-  MirrorTable(size_t buckets, Growth growth, Kind kind, std::pmr::memory_resource* memory);
+  // Lookups are put off while they cannot matter (see isFollowing_); with `putsOff` false, each is followed as it
+  // comes.
+  MirrorTable(size_t buckets, Growth growth, Kind kind, std::pmr::memory_resource* memory, bool putsOff = true);
 
   // The lookup that finds a new name absent and then adds it. False once lookups walk too far.
   bool Place(std::u16string_view name);
   // A later lookup of a name placed.
   bool Use(uint32_t name);
-  uint32_t size() const { return static_cast<uint32_t>(hashes_.size()); }
+  uint32_t size() const { return static_cast<uint32_t>(names_.size()); }
 
  private:
   static constexpr uint32_t kNone = UINT32_MAX;
-  static constexpr uint64_t kStale = UINT64_MAX;  // Not known since the chains were last rebuilt.
+  static constexpr uint64_t kStale = UINT64_MAX;   // Not known since the chains were last rebuilt.
+  static constexpr uint32_t kPlaced = UINT32_MAX;  // A lookup put off that placed the next name.
 
+  bool Defers(uint32_t sought);
+  void CatchUp();
+  bool FollowPlace();
+  bool FollowUse(uint32_t name);
+  uint32_t Followed() const { return static_cast<uint32_t>(hashes_.size()); }
   uint64_t Passing(uint32_t sought, uint32_t passed) const;
   uint64_t PerCharacter() const;
   bool Add(uint32_t name);
@@ -77,13 +85,18 @@ class MirrorTable {
   Growth growth_;
   Kind kind_;
   size_t buckets_;
-  bool isBuilt_ = false;  // Once the table holds enough names to walk far.
+  // Lookups are put off, in order, while all of them together cannot walk as far as a document may walk beyond its
+  // allowance, so that most documents never follow them; they are followed, as the parser made them, once they could.
+  bool isFollowing_ = false;
+  uint64_t mostWalked_ = 0;         // What the lookups put off could walk at most.
+  std::pmr::vector<uint32_t> put_;  // Their names for uses, kPlaced for new names.
+  bool isBuilt_ = false;            // Once the table holds enough names to walk far.
   std::pmr::vector<uint32_t> heads_;
   std::pmr::vector<uint32_t> next_;  // For each name.
   std::pmr::vector<uint64_t> cost_;  // For each name: what finding it walks.
   WalkAccount account_;
-  std::pmr::vector<uint64_t> hashes_;
-  PackedStrings<char16_t> names_;
+  std::pmr::vector<uint64_t> hashes_;  // For each name followed.
+  PackedStrings<char16_t> names_;      // Every name placed.
 };
 
 // Names as a tree of their characters, which tells in one walk down a new name what it shares with each name before it.
