@@ -47,7 +47,7 @@ class GuardedParse {
   // Gives the limit that a document passed as the reason why it failed. Returns what the guard read.
   template <class Parse>
   GuardedSource::Verdict Run(const xercesc::InputSource& source, NameReader reader, const Parse& parse) {
-    const GuardedSource guarded(source, reader, room_.Bytes());
+    const GuardedSource guarded(source, reader, room_);
     guarded_ = &guarded;
     try {
       parse(guarded);

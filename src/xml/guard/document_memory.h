@@ -4,12 +4,16 @@
 #include <cstddef>
 #include <memory>
 #include <memory_resource>
+#include <optional>
 #include <span>
+
+#include "xml/setup/reserve_memory.h"
 
 namespace zqxml {
 
-// Room that a parser keeps for the guard from one document to the next: what a small document's head and tables need,
-// so that they cost its parse no allocations. Only the bytes are kept; each document's tables are made afresh in them.
+// What a parser keeps for the guard from one document to the next, so that a small document costs the guard no
+// allocations: room for its head and tables, which each document's are made in afresh, and the spare blocks that each
+// parse is lent (xml/setup/reserve_memory.h).
 class GuardRoom {
  public:
   static constexpr size_t kBytes = size_t{64} * 1024;
@@ -20,8 +24,19 @@ class GuardRoom {
     return {bytes_.get(), kBytes};
   }
 
+  // All of them, for a parse: those that the last parse borrowed are put aside again. Throws std::bad_alloc.
+  SpareBlocks& Spares() {
+    if (spares_) {
+      spares_->Refill();
+    } else {
+      spares_.emplace();
+    }
+    return *spares_;
+  }
+
  private:
   std::unique_ptr<std::byte[]> bytes_;
+  std::optional<SpareBlocks> spares_;
 };
 
 // Lends a document's tables a room, from its start, while it lasts, and the heap beyond it. A block of the room is

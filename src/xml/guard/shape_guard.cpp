@@ -267,8 +267,8 @@ class StandIn final : public xercesc::BinInputStream {
 
 GuardedSource::~GuardedSource() = default;
 
-GuardedSource::GuardedSource(const xercesc::InputSource& source, NameReader reader, std::span<std::byte> room)
-    : source_(source), reader_(reader), memory_(room) {
+GuardedSource::GuardedSource(const xercesc::InputSource& source, NameReader reader, GuardRoom& room)
+    : source_(source), reader_(reader), memory_(room.Bytes()), spares_(room.Spares()), lending_(spares_) {
   setSystemId(source.getSystemId());
   setPublicId(source.getPublicId());
   setIssueFatalErrorIfNotFound(source.getIssueFatalErrorIfNotFound());

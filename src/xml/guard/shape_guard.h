@@ -30,9 +30,9 @@ class GuardedSource final : public xercesc::InputSource {
     size_t distinctElementNames = 0;
   };
 
-  // The reader decides which of the parser's tables the guard follows. The guard's tables for the document are made in
-  // `room`, as far as it goes, which must outlive the source.
-  GuardedSource(const xercesc::InputSource& source, NameReader reader, std::span<std::byte> room = {});
+  // The reader decides which of the parser's tables the guard follows. The parse takes the room that its parser keeps,
+  // which must outlive the source. Throws std::bad_alloc.
+  GuardedSource(const xercesc::InputSource& source, NameReader reader, GuardRoom& room);
   ~GuardedSource() override;
 
   // The stream tells the parser the encoding to read it in, which is the one that the guard read it in. The parser
@@ -57,7 +57,8 @@ class GuardedSource final : public xercesc::InputSource {
   mutable Verdict verdict_;        // Filled by the stream, which lasts no longer than a parse.
   mutable DocumentMemory memory_;  // For the streams, which end before it.
   mutable std::vector<std::unique_ptr<xercesc::BinInputStream>> streams_;
-  SpareBlocks spares_;  // For the parse, from just before it begins.
+  SpareBlocks& spares_;  // The parser's, for the parse, from just before it begins.
+  SpareBlocks::Lending lending_;
 };
 
 }  // namespace zqxml
