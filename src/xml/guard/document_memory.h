@@ -6,6 +6,7 @@
 #include <memory_resource>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "xml/setup/reserve_memory.h"
 
@@ -57,5 +58,35 @@ class DocumentMemory final : public std::pmr::memory_resource {
   std::span<std::byte> room_;
   size_t used_ = 0;
 };
+
+// Ends an object that was made in a memory resource, as its base, whose destructor is virtual, and gives its block
+// back.
+template <class Base>
+struct Unmake {
+  std::pmr::memory_resource* memory;
+  size_t size;
+  size_t alignment;
+
+  void operator()(Base* object) const {
+    object->~Base();
+    memory->deallocate(object, size, alignment);
+  }
+};
+
+template <class Base>
+using MadeIn = std::unique_ptr<Base, Unmake<Base>>;
+
+// Makes a `Made` in `memory`, owned as a `Base`.
+template <class Base, class Made, class... Arguments>
+MadeIn<Base> MakeIn(std::pmr::memory_resource& memory, Arguments&&... arguments) {
+  void* const block = memory.allocate(sizeof(Made), alignof(Made));
+  try {
+    return MadeIn<Base>(::new (block) Made(std::forward<Arguments>(arguments)...),
+                        Unmake<Base>{&memory, sizeof(Made), alignof(Made)});
+  } catch (...) {
+    memory.deallocate(block, sizeof(Made), alignof(Made));
+    throw;
+  }
+}
 
 }  // namespace zqxml

@@ -275,7 +275,7 @@ GuardedSource::GuardedSource(const xercesc::InputSource& source, NameReader read
 }
 
 xercesc::BinInputStream* GuardedSource::makeStream() const {
-  std::unique_ptr<xercesc::BinInputStream> guarded = Guarded();
+  MadeIn<xercesc::BinInputStream> guarded = Guarded();
   if (!guarded) return nullptr;
   streams_.reserve(streams_.size() + 1);
   auto standIn = std::make_unique<StandIn>(*guarded);
@@ -283,9 +283,9 @@ xercesc::BinInputStream* GuardedSource::makeStream() const {
   return standIn.release();
 }
 
-std::unique_ptr<xercesc::BinInputStream> GuardedSource::Guarded() const {
+MadeIn<xercesc::BinInputStream> GuardedSource::Guarded() const {
   std::unique_ptr<xercesc::BinInputStream> stream(source_.makeStream());
-  if (!stream) return nullptr;
+  if (!stream) return {nullptr, {}};
   verdict_ = {};
   // As the parser takes it: the source's encoding, else its stream's.
   const XMLCh* const forced = source_.getEncoding() != nullptr ? source_.getEncoding() : stream->getEncoding();
@@ -299,19 +299,21 @@ std::unique_ptr<xercesc::BinInputStream> GuardedSource::Guarded() const {
     verdict_.failure = "an XML declaration longer than " + std::to_string(kDocumentHeadLimit) + " bytes";
   }
   if (reading->path == DocumentReading::Path::Bytes) {
-    return std::make_unique<CountedStream>(std::move(bytes), std::move(*reading), reader_, &memory_, verdict_);
+    return MakeIn<xercesc::BinInputStream, CountedStream>(memory_, std::move(bytes), std::move(*reading), reader_,
+                                                          &memory_, verdict_);
   }
   if (reading->path == DocumentReading::Path::Decoded) {
     if (Transcoder transcoder = MakeTranscoder(*reading)) {
-      return std::make_unique<DecodedStream>(std::move(bytes), std::move(*reading), std::move(transcoder), reader_,
-                                             &memory_, verdict_);
+      return MakeIn<xercesc::BinInputStream, DecodedStream>(memory_, std::move(bytes), std::move(*reading),
+                                                            std::move(transcoder), reader_, &memory_, verdict_);
     }
     ThrowIfTranscoderLackedMemory(reading->restName);
     // The parser cannot decode it either, and says so once it is told the encoding or has read the declaration.
     reading->parserEncoding = forced == nullptr ? u"" : forced;
     if (forced != nullptr) reading->firstLineBytes = 0;
   }
-  return std::make_unique<FirstLineStream>(std::move(bytes), std::move(*reading), reader_, &memory_, verdict_);
+  return MakeIn<xercesc::BinInputStream, FirstLineStream>(memory_, std::move(bytes), std::move(*reading), reader_,
+                                                          &memory_, verdict_);
 }
 
 void GuardedSource::ThrowIfCut() const {

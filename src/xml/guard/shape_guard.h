@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,13 +51,13 @@ class GuardedSource final : public xercesc::InputSource {
   bool SparesWereLent() const { return spares_.WereLent(); }
 
  private:
-  std::unique_ptr<xercesc::BinInputStream> Guarded() const;
+  MadeIn<xercesc::BinInputStream> Guarded() const;
 
   const xercesc::InputSource& source_;
   NameReader reader_;
   mutable Verdict verdict_;        // Filled by the stream, which lasts no longer than a parse.
   mutable DocumentMemory memory_;  // For the streams, which end before it.
-  mutable std::vector<std::unique_ptr<xercesc::BinInputStream>> streams_;
+  mutable std::pmr::vector<MadeIn<xercesc::BinInputStream>> streams_{&memory_};
   SpareBlocks& spares_;  // The parser's, for the parse, from just before it begins.
   SpareBlocks::Lending lending_;
 };
