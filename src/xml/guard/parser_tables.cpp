@@ -124,8 +124,8 @@ void MirrorTable::Build() {
 uint64_t MirrorTable::PerCharacter() const { return kind_ == Kind::Scanner ? kPerCharacter : kPerCharacterInTrees; }
 
 bool MirrorTable::Place(std::u16string_view name) {
-  const uint32_t placed = names_.Add(name);
-  if (Defers(placed)) {
+  names_.Add(name);
+  if (Defers(name.size())) {
     put_.push_back(kPlaced);
     return true;
   }
@@ -135,19 +135,20 @@ bool MirrorTable::Place(std::u16string_view name) {
 bool MirrorTable::Use(uint32_t name) {
   // Until the table holds enough names to walk far, a use is not followed at all.
   if (size() < kFollowedFrom) return true;
-  if (Defers(name)) {
+  if (Defers(names_[name].size())) {
     put_.push_back(name);
     return true;
   }
   return FollowUse(name);
 }
 
-// Whether the lookup of `sought` can be put off: while the lookups put off cannot have walked beyond what a document
-// is allowed, none of them can find the document's lookups walking too far. Else catches up with them.
-bool MirrorTable::Defers(uint32_t sought) {
+// Whether the lookup of a name of `length` characters can be put off: while the lookups put off cannot have walked
+// beyond what a document is allowed, none of them can find the document's lookups walking too far. Else catches up
+// with them.
+bool MirrorTable::Defers(size_t length) {
   if (isFollowing_) return false;
   // A lookup passes at most every other name in the table, comparing at most every character of the one sought.
-  mostWalked_ += uint64_t{size() - 1} * (kPassingName + names_[sought].size() + 1);
+  mostWalked_ += uint64_t{size() - 1} * (kPassingName + length + 1);
   if (mostWalked_ <= static_cast<uint64_t>(kPerDocument)) return true;
   CatchUp();
   return false;
@@ -309,8 +310,10 @@ bool ParserTables::UseName(uint32_t name) {
 }
 
 bool ParserTables::PlaceElement(uint32_t name, std::u16string_view characters) {
-  if (elementNames_.empty()) elementNames_.reserve(64);
-  elementNames_.push_back(name);
+  if (reader_ != NameReader::Sax) {  // Which only the pools need.
+    if (elementNames_.empty()) elementNames_.reserve(64);
+    elementNames_.push_back(name);
+  }
   if (!HasNamespaces()) return elements_.Place(characters);
   elementPrefixes_.push_back(PrefixOf(characters));
   const bool fits = elements_.Place(characters);
@@ -321,7 +324,7 @@ bool ParserTables::UseElement(uint32_t element) {
   // Each use is charged, whatever the others find.
   bool fits = elements_.Use(element);
   if (HasNamespaces()) fits = UsePrefix(elementPrefixes_[element]) && fits;
-  return UseName(elementNames_[element]) && fits;
+  return (reader_ == NameReader::Sax || UseName(elementNames_[element])) && fits;
 }
 
 uint32_t ParserTables::PrefixOf(std::u16string_view name) {

@@ -70,7 +70,7 @@ class MirrorTable {
   static constexpr uint64_t kStale = UINT64_MAX;   // Not known since the chains were last rebuilt.
   static constexpr uint32_t kPlaced = UINT32_MAX;  // A lookup put off that placed the next name.
 
-  bool Defers(uint32_t sought);
+  bool Defers(size_t length);
   void CatchUp();
   bool FollowPlace();
   bool FollowUse(uint32_t name);
@@ -184,7 +184,7 @@ class ParserTables {
   std::string key_;
   std::pmr::vector<uint32_t> seenEntries_;      // For each string seen_ holds, its number in its table.
   std::pmr::vector<Pooled> pooled_;             // For each name.
-  std::pmr::vector<uint32_t> elementNames_;     // For each element, its name.
+  std::pmr::vector<uint32_t> elementNames_;     // For each element, its name, where the names are pooled.
   std::pmr::vector<uint32_t> elementPrefixes_;  // With namespaces, for each element, PrefixOf its name.
 
   // The attributes of the tag being read. Without namespaces, the scanner compares a new one with those before it
