@@ -1,6 +1,7 @@
 #include "xml/guard/document_memory.h"
 
 #include <functional>
+#include <new>
 
 #if __has_include(<sanitizer/asan_interface.h>)
 #include <sanitizer/asan_interface.h>
@@ -11,6 +12,23 @@
 #endif
 
 namespace zqxml {
+namespace {
+
+// The heap's own forms of new and delete, one pair for each alignment, so that a block goes back as it came.
+void* FromHeap(size_t bytes, size_t alignment) {
+  if (alignment <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) return ::operator new(bytes);
+  return ::operator new(bytes, std::align_val_t(alignment));
+}
+
+void ToHeap(void* block, size_t alignment) {
+  if (alignment <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+    ::operator delete(block);
+  } else {
+    ::operator delete(block, std::align_val_t(alignment));
+  }
+}
+
+}  // namespace
 
 // Under the address sanitizer, what the room has not lent is out of bounds, as the heap's own free memory is.
 DocumentMemory::DocumentMemory(std::span<std::byte> room) : room_(room) {
@@ -27,7 +45,7 @@ void* DocumentMemory::do_allocate(size_t bytes, size_t alignment) {
     ASAN_UNPOISON_MEMORY_REGION(at, bytes);
     return at;
   }
-  return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+  return FromHeap(bytes, alignment);
 }
 
 void DocumentMemory::do_deallocate(void* block, size_t bytes, size_t alignment) {
@@ -35,7 +53,7 @@ void DocumentMemory::do_deallocate(void* block, size_t bytes, size_t alignment) 
   if (!before(block, room_.data()) && before(block, room_.data() + room_.size())) {
     ASAN_POISON_MEMORY_REGION(block, bytes);
   } else {
-    std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
+    ToHeap(block, alignment);
   }
 }
 
