@@ -78,7 +78,8 @@ void BareDom(std::string_view text, Namespaces namespaces) {
 // What the guard adds to a parse: reads the document through it to the end, as the parser would.
 void GuardAlone(std::string_view text) {
   const std::unique_ptr<xercesc::InputSource> source = MakeMemorySource(text);
-  const GuardedSource guarded(*source, NameReader::Sax);
+  GuardRoom room;
+  const GuardedSource guarded(*source, NameReader::Sax, room);
   const std::unique_ptr<xercesc::BinInputStream> stream(guarded.makeStream());
   std::vector<XMLByte> buffer(48 * 1024);  // As much as the parser asks for at once.
   while (stream->readBytes(buffer.data(), buffer.size()) != 0) {

@@ -47,7 +47,7 @@ class GuardedParse {
   // Gives the limit that a document passed as the reason why it failed. Returns what the guard read.
   template <class Parse>
   GuardedSource::Verdict Run(const xercesc::InputSource& source, NameReader reader, const Parse& parse) {
-    const GuardedSource guarded(source, reader);
+    const GuardedSource guarded(source, reader, room_);
     guarded_ = &guarded;
     try {
       parse(guarded);
@@ -65,6 +65,7 @@ class GuardedParse {
 
  private:
   const GuardedSource* guarded_ = nullptr;  // While a parse runs.
+  GuardRoom room_;
 };
 
 // Xerces leaks what a parser's constructor or a new scanner had made when one of their allocations fails, so parsers

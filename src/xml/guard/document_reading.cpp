@@ -1,5 +1,6 @@
 #include "xml/guard/document_reading.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <initializer_list>
@@ -139,11 +140,22 @@ std::optional<Encoding> DeclaredEncoding(const std::u16string& declared, Encodin
   return XMLRecognizer::encodingForName(declared.c_str());
 }
 
+// An application can make the parser take NEL as a line end in XML 1.0 too.
+bool NelEndsLines() { return xercesc::XMLChar1_0::isWhitespace(0x85); }
+
+// The declarations that most documents begin with, each of which the steps of SenseReading read as UTF-8 bytes that
+// the parser is told are UTF-8: they are known without those steps.
+bool DeclaresPlainUtf8(std::span<const uint8_t> head) {
+  constexpr std::string_view kPlain[] = {R"(<?xml version="1.0" encoding="UTF-8"?>)",
+                                         "<?xml version='1.0' encoding='UTF-8'?>"};
+  const std::string_view start(reinterpret_cast<const char*>(head.data()), head.size());
+  return std::ranges::any_of(kPlain, [start](std::string_view plain) { return start.starts_with(plain); });
+}
+
 }  // namespace
 
 bool EndsLinesBeyondAscii(std::u16string_view text) {
-  // An application can make the parser take NEL as a line end in XML 1.0 too.
-  return xercesc::XMLChar1_0::isWhitespace(0x85) ||
+  return NelEndsLines() ||
          (IsDeclaration(text) && DeclaredValue(text.substr(0, text.find(u'>')), u"version") == u"1.1");
 }
 
@@ -151,6 +163,10 @@ std::optional<DocumentReading> SenseReading(std::span<const uint8_t> head, bool 
   constexpr size_t kProbeBytes = 24;  // The most that Xerces's probe looks at.
   if (!isWhole && head.size() < kProbeBytes) return std::nullopt;
   DocumentReading reading;
+  if (forced == nullptr && DeclaresPlainUtf8(head) && !NelEndsLines()) {
+    reading.parserEncoding = XMLRecognizer::nameForEncoding(XMLRecognizer::UTF_8);
+    return reading;
+  }
   const std::u16string forcedName = forced == nullptr ? u"" : Upper(forced);
   const Encoding sensed = forced != nullptr ? XMLRecognizer::encodingForName(forcedName.c_str())
                                             : XMLRecognizer::basicEncodingProbe(head.data(), head.size());

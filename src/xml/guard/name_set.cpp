@@ -85,7 +85,7 @@ std::array<unsigned char, 16> RandomKey() {
 
 }  // namespace
 
-NameSet::NameSet() {
+NameSet::NameSet(std::pmr::memory_resource* memory) : slots_(memory), names_(memory), longNames_(memory) {
   static const Key key = RandomKey();
   key_ = key;
 }
@@ -146,7 +146,7 @@ size_t NameSet::Find(const Name& key, uint32_t hash, std::string_view name) cons
 }
 
 void NameSet::Grow() {
-  std::vector<Slot> slots(std::max<size_t>(128, 2 * slots_.size()));
+  std::pmr::vector<Slot> slots(std::max<size_t>(128, 2 * slots_.size()), slots_.get_allocator());
   const size_t mask = slots.size() - 1;
   for (const Slot& slot : slots_) {
     if (slot.entry == 0) continue;

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,7 @@ namespace zqxml {
 // there, so that it is found without reading any stored text.
 class NameSet {
  public:
-  NameSet();
+  explicit NameSet(std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
   // Adds the name, which is not empty, and tells whether it was new.
   bool Insert(std::string_view name) {
@@ -83,8 +84,8 @@ class NameSet {
   void Grow();
 
   Key key_;
-  std::vector<Slot> slots_;  // A power of two of them, never more than half taken, and at most 2^32.
-  std::vector<Name> names_;  // By number.
+  std::pmr::vector<Slot> slots_;  // A power of two of them, never more than half taken, and at most 2^32.
+  std::pmr::vector<Name> names_;  // By number.
   PackedStrings<char> longNames_;
   uint32_t last_ = 0;  // The name added or found last.
 };

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@ namespace zqxml {
 template <class Char>
 class PackedStrings {
  public:
+  explicit PackedStrings(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+      : text_(memory), ends_(memory) {}
+
   // Keeps the string and gives its number: the first is 0.
   uint32_t Add(std::basic_string_view<Char> text) {
     if (ends_.empty()) Reserve();
@@ -38,8 +42,8 @@ class PackedStrings {
     ends_.reserve(64);
   }
 
-  std::basic_string<Char> text_;
-  std::vector<size_t> ends_;  // The i-th string ends where the i + 1-th begins.
+  std::pmr::basic_string<Char> text_;
+  std::pmr::vector<size_t> ends_;  // The i-th string ends where the i + 1-th begins.
 };
 
 }  // namespace zqxml

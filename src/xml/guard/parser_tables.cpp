@@ -157,7 +157,18 @@ SharedPrefixes::Shared SharedPrefixes::Add(uint32_t tree, uint64_t key, const Pa
   return shared;
 }
 
-MirrorTable::MirrorTable(size_t buckets, Growth growth, Kind kind) : growth_(growth), kind_(kind), buckets_(buckets) {}
+MirrorTable::MirrorTable(size_t buckets, Growth growth, Kind kind, std::pmr::memory_resource* memory, bool putsOff)
+    : growth_(growth),
+      kind_(kind),
+      buckets_(buckets),
+      isFollowing_(!putsOff),
+      put_(memory),
+      heads_(memory),
+      next_(memory),
+      chains_(memory),
+      cost_(memory),
+      hashes_(memory),
+      names_(memory) {}
 
 // Passing one name of a scanner's chain while looking for another.
 uint64_t MirrorTable::Passing(uint32_t sought, uint32_t passed) const {
@@ -169,25 +180,68 @@ void MirrorTable::Build() {
   heads_.assign(buckets_, kNone);
   if (kind_ == Kind::Scanner) next_.reserve(hashes_.capacity());
   cost_.reserve(hashes_.capacity());
-  for (uint32_t name = 0; name + 1 < size(); ++name) Add(name);
+  for (uint32_t name = 0; name + 1 < Followed(); ++name) Add(name);
 }
 
 uint64_t MirrorTable::PerCharacter() const { return kind_ == Kind::Scanner ? kPerCharacter : kPerCharacterInTrees; }
 
 bool MirrorTable::Place(std::u16string_view name) {
-  if (hashes_.empty()) hashes_.reserve(64);
-  hashes_.push_back(ParserHash(name) + (kind_ == Kind::Xalan ? 1 : 0));
   names_.Add(name);
+  if (Defers(name.size())) {
+    put_.push_back(kPlaced);
+    return true;
+  }
+  return FollowPlace();
+}
+
+bool MirrorTable::Use(uint32_t name) {
+  // Until the table holds enough names to walk far, a use is not followed at all.
   if (size() < kFollowedFrom) return true;
+  if (Defers(names_[name].size())) {
+    put_.push_back(name);
+    return true;
+  }
+  return FollowUse(name);
+}
+
+// Whether the lookup of a name of `length` characters can be put off: while the lookups put off cannot have walked
+// beyond what a document is allowed, none of them can find the document's lookups walking too far. Else catches up
+// with them.
+bool MirrorTable::Defers(size_t length) {
+  if (isFollowing_) return false;
+  // A lookup passes at most every other name in the table, comparing at most every character of the one sought.
+  mostWalked_ += uint64_t{size() - 1} * (kPassingName + length + 1);
+  if (mostWalked_ <= static_cast<uint64_t>(kPerDocument)) return true;
+  CatchUp();
+  return false;
+}
+
+void MirrorTable::CatchUp() {
+  isFollowing_ = true;
+  for (const uint32_t lookup : put_) {
+    if (lookup == kPlaced) {
+      FollowPlace();
+    } else {
+      FollowUse(lookup);
+    }
+  }
+  put_ = std::pmr::vector<uint32_t>(put_.get_allocator());
+}
+
+// The parser's lookup of the next name that has not been followed.
+bool MirrorTable::FollowPlace() {
+  if (hashes_.empty()) hashes_.reserve(64);
+  hashes_.push_back(ParserHash(names_[Followed()]) + (kind_ == Kind::Xalan ? 1 : 0));
+  if (Followed() < kFollowedFrom) return true;
   if (!isBuilt_) Build();
-  return Add(size() - 1);
+  return Add(Followed() - 1);
 }
 
 // The lookup finds the name absent, walking the whole chain, and adds it.
 bool MirrorTable::Add(uint32_t name) {
   if (growth_ != Growth::Fixed && name >= buckets_ * 3 / 4) Grow();
   const uint64_t walked = kind_ == Kind::Scanner ? AddToChain(name) : AddToTree(name);
-  return account_.Charge(walked, WalkAccount::Allowed(names_[name].size(), size(), buckets_, PerCharacter()));
+  return account_.Charge(walked, WalkAccount::Allowed(names_[name].size(), Followed(), buckets_, PerCharacter()));
 }
 
 // The scanner adds at the head, before every name that it holds, which then costs those names a pass more.
@@ -222,7 +276,7 @@ uint64_t MirrorTable::AddToTree(uint32_t name) {
 // As Xerces rehashes: bucket by bucket, each chain from its head, every name to the head of its new chain.
 void MirrorTable::Grow() {
   const size_t buckets = buckets_ * 2 + 1;
-  std::vector<uint32_t> heads(buckets, kNone);
+  std::pmr::vector<uint32_t> heads(buckets, kNone, heads_.get_allocator());
   for (const uint32_t first : heads_) {
     for (uint32_t name = first; name != kNone;) {
       const uint32_t following = next_[name];
@@ -249,21 +303,37 @@ uint64_t MirrorTable::CostOf(uint32_t name) {
   return cost;
 }
 
-bool MirrorTable::Use(uint32_t name) {
+bool MirrorTable::FollowUse(uint32_t name) {
   if (!isBuilt_) return true;
   const UseAllowance use = kind_ == Kind::Scanner ? kScannerUse : kind_ == Kind::Dom ? kDomUse : kXalanUse;
-  return account_.Charge(CostOf(name),
-                         WalkAccount::Allowed(names_[name].size(), size(), buckets_, use.perCharacter, use.perLookup));
+  return account_.Charge(
+      CostOf(name), WalkAccount::Allowed(names_[name].size(), Followed(), buckets_, use.perCharacter, use.perLookup));
 }
 
-ParserTables::ParserTables(NameReader reader)
+ParserTables::ParserTables(NameReader reader, std::pmr::memory_resource* memory)
     : reader_(reader),
-      elements_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner),
-      uris_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner),
-      prefixes_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner),
+      elements_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner, memory),
+      uris_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner, memory),
+      prefixes_(kScannerBuckets, MirrorTable::Growth::Grows, MirrorTable::Kind::Scanner, memory),
       treePool_(reader == NameReader::MigrationSource
-                    ? MirrorTable(kSourceTreeBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Xalan)
-                    : MirrorTable(kDomPoolBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Dom)) {
+                    ? MirrorTable(kSourceTreeBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Xalan, memory)
+                    : MirrorTable(kDomPoolBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Dom, memory)),
+      seen_(memory),
+      seenEntries_(memory),
+      pooled_(memory),
+      elementNames_(memory),
+      elementPrefixes_(memory),
+      scope_(memory),
+      open_(memory),
+      boundAt_(memory),
+      tagTouched_(memory),
+      tagNext_(memory),
+      tagNames_(memory),
+      tagDeclarations_(memory),
+      tagPrefixIds_(memory),
+      tagPrefixes_(memory),
+      tagNamespaces_(memory),
+      tagLocalNames_(memory) {
   // The scanner's pool of prefixes starts with these three, which count towards its growth.
   if (HasNamespaces()) {
     for (const std::u16string_view prefix : {u"", u"xml", u"xmlns"}) DeclarePrefix(prefix);
@@ -321,8 +391,10 @@ bool ParserTables::UseName(uint32_t name) {
 }
 
 bool ParserTables::PlaceElement(uint32_t name, std::u16string_view characters) {
-  if (elementNames_.empty()) elementNames_.reserve(64);
-  elementNames_.push_back(name);
+  if (reader_ != NameReader::Sax) {  // Which only the pools need.
+    if (elementNames_.empty()) elementNames_.reserve(64);
+    elementNames_.push_back(name);
+  }
   if (!HasNamespaces()) return elements_.Place(characters);
   tagElement_ = static_cast<uint32_t>(elementPrefixes_.size());
   const uint32_t pooled = PrefixOf(characters);
@@ -343,7 +415,7 @@ bool ParserTables::UseElement(uint32_t element) {
     tagElement_ = element;
     fits = UsePrefix(elementPrefixes_[element].pooled) && fits;
   }
-  return UseName(elementNames_[element]) && fits;
+  return (reader_ == NameReader::Sax || UseName(elementNames_[element])) && fits;
 }
 
 uint32_t ParserTables::PrefixOf(std::u16string_view name) {
@@ -575,7 +647,8 @@ bool ParserTables::CompareInTag() {
   return tagSearches_.Charge(std::max(compared, allowed), allowed);
 }
 
-PooledValues::PooledValues() : pool_(kValueBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Xalan) {}
+PooledValues::PooledValues(std::pmr::memory_resource* memory)
+    : pool_(kValueBuckets, MirrorTable::Growth::Fixed, MirrorTable::Kind::Xalan, memory), seen_(memory) {}
 
 bool PooledValues::Place(std::u16string_view value) {
   if (value.empty()) return true;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,8 @@ class WalkAccount {
 // for each key.
 class SharedPrefixes {
  public:
+  explicit SharedPrefixes(std::pmr::memory_resource* memory = std::pmr::get_default_resource()) : nodes_(memory) {}
+
   void Clear() { nodes_.clear(); }
 
   // A new tree, without strings.
@@ -80,7 +83,7 @@ class SharedPrefixes {
   // Ends the way into `node` after `depth` characters, with a new node below for the rest.
   void Split(uint32_t node, uint64_t depth, const PackedStrings<char16_t>& strings);
 
-  std::vector<Node> nodes_;  // The first stands for none.
+  std::pmr::vector<Node> nodes_;  // The first stands for none.
 };
 
 // One of the parsers' tables: a fixed number of buckets, or one that grows to 2n+1 buckets before it passes three
@@ -95,19 +98,27 @@ class MirrorTable {
   // it at the end and compares lengths first; Xalan puts it at the end, under its own hash.
   enum class Kind { Scanner, Dom, Xalan };
 
-  MirrorTable(size_t buckets, Growth growth, Kind kind);
+  // Lookups are put off while they cannot matter (see isFollowing_); with `putsOff` false, each is followed as it
+  // comes.
+  MirrorTable(size_t buckets, Growth growth, Kind kind, std::pmr::memory_resource* memory, bool putsOff = true);
 
   // The lookup that finds a new name absent and then adds it. False once lookups walk too far.
   bool Place(std::u16string_view name);
   // A later lookup of a name placed.
   bool Use(uint32_t name);
-  uint32_t size() const { return static_cast<uint32_t>(hashes_.size()); }
+  uint32_t size() const { return static_cast<uint32_t>(names_.size()); }
   std::u16string_view operator[](uint32_t name) const { return names_[name]; }
 
  private:
   static constexpr uint32_t kNone = UINT32_MAX;
-  static constexpr uint64_t kStale = UINT64_MAX;  // Not known since the chains were last rebuilt.
+  static constexpr uint64_t kStale = UINT64_MAX;   // Not known since the chains were last rebuilt.
+  static constexpr uint32_t kPlaced = UINT32_MAX;  // A lookup put off that placed the next name.
 
+  bool Defers(size_t length);
+  void CatchUp();
+  bool FollowPlace();
+  bool FollowUse(uint32_t name);
+  uint32_t Followed() const { return static_cast<uint32_t>(hashes_.size()); }
   uint64_t Passing(uint32_t sought, uint32_t passed) const;
   uint64_t PerCharacter() const;
   bool Add(uint32_t name);
@@ -120,16 +131,21 @@ class MirrorTable {
   Growth growth_;
   Kind kind_;
   size_t buckets_;
-  bool isBuilt_ = false;  // Once the table holds enough names to walk far.
+  // Lookups are put off, in order, while all of them together cannot walk as far as a document may walk beyond its
+  // allowance, so that most documents never follow them; they are followed, as the parser made them, once they could.
+  bool isFollowing_ = false;
+  uint64_t mostWalked_ = 0;         // What the lookups put off could walk at most.
+  std::pmr::vector<uint32_t> put_;  // Their names for uses, kPlaced for new names.
+  bool isBuilt_ = false;            // Once the table holds enough names to walk far.
   // The scanner's chains, which are walked; a tree's and Xalan's, to whose end a name only ever comes, as trees of the
   // names' characters.
-  std::vector<uint32_t> heads_;  // For each bucket: its chain's first name, or its tree.
-  std::vector<uint32_t> next_;   // For each name in a chain.
+  std::pmr::vector<uint32_t> heads_;  // For each bucket: its chain's first name, or its tree.
+  std::pmr::vector<uint32_t> next_;   // For each name in a chain.
   SharedPrefixes chains_;
-  std::vector<uint64_t> cost_;  // For each name: what finding it walks.
+  std::pmr::vector<uint64_t> cost_;  // For each name: what finding it walks.
   WalkAccount account_;
-  std::vector<uint64_t> hashes_;
-  PackedStrings<char16_t> names_;
+  std::pmr::vector<uint64_t> hashes_;  // For each name followed.
+  PackedStrings<char16_t> names_;      // Every name placed.
 };
 
 // The reader of a document, which decides the tables that the parser keeps of the document's names.
@@ -144,7 +160,8 @@ enum class NameReader : uint8_t {
 // its element names in the order in which PlaceElement meets them.
 class ParserTables {
  public:
-  explicit ParserTables(NameReader reader);
+  // The tables are made in `memory`, which must outlive them.
+  ParserTables(NameReader reader, std::pmr::memory_resource* memory);
 
   // Each is false once the lookups that the parser makes for the document's names walk too far.
   // A name new to the document, of any kind:
@@ -216,43 +233,43 @@ class ParserTables {
   // each kind apart, which the counter's set of whole names cannot tell apart.
   NameSet seen_;
   std::string key_;
-  std::vector<uint32_t> seenEntries_;   // For each string seen_ holds, its number in its table.
-  std::vector<Pooled> pooled_;          // For each name.
-  std::vector<uint32_t> elementNames_;  // For each element, its name.
+  std::pmr::vector<uint32_t> seenEntries_;   // For each string seen_ holds, its number in its table.
+  std::pmr::vector<Pooled> pooled_;          // For each name.
+  std::pmr::vector<uint32_t> elementNames_;  // For each element, its name.
   struct ElementPrefix {
     uint32_t pooled;  // PrefixOf its name.
     uint32_t
         scoped;  // The prefix that the scanner looks for in scope, the empty one if none, or kNone if it needs not.
     uint32_t length;  // Of its name.
   };
-  std::vector<ElementPrefix> elementPrefixes_;  // With namespaces, for each element.
-  uint32_t noPrefix_ = kNone;                   // The empty prefix, among the strings seen.
+  std::pmr::vector<ElementPrefix> elementPrefixes_;  // With namespaces, for each element.
+  uint32_t noPrefix_ = kNone;                        // The empty prefix, among the strings seen.
 
   // With namespaces: the declarations in scope, the open elements, and for each string seen, one more than the
   // innermost binding of it as a prefix, or 0.
-  std::vector<Binding> scope_;
+  std::pmr::vector<Binding> scope_;
   struct OpenElement {
     uint32_t scopeStart;  // Where its declarations begin in scope_.
     uint32_t steps;       // In migration: what a descendant's look through its ancestors takes at this one.
   };
-  std::vector<OpenElement> open_;
+  std::pmr::vector<OpenElement> open_;
   uint64_t ancestorSteps_ = 0;  // Summed over the open elements.
   WalkAccount ancestry_;
-  std::vector<uint32_t> boundAt_;
+  std::pmr::vector<uint32_t> boundAt_;
   WalkAccount namespaceLookUps_;
   std::u16string valueRead_;
 
   // The attributes of the tag being read. Without namespaces, the scanner compares a new one with those before it
   // whose hash falls into the same of 109 buckets; with them, the scanner and the tree compare it with all before it.
   std::array<uint16_t, 109> tagHeads_{};  // One more than the latest attribute in each bucket, or 0.
-  std::vector<uint8_t> tagTouched_;
-  std::vector<uint16_t> tagNext_;  // For each attribute, one more than the one before it in its bucket, or 0.
+  std::pmr::vector<uint8_t> tagTouched_;
+  std::pmr::vector<uint16_t> tagNext_;  // For each attribute, one more than the one before it in its bucket, or 0.
   PackedStrings<char16_t> tagNames_;
   uint64_t tagWalked_ = 0;   // By the check of the tag's attributes,
   uint64_t tagAllowed_ = 0;  // against what it may walk.
   uint32_t tagElement_ = 0;  // With namespaces: the tag's element, the declarations that it makes and the prefix of
-  std::vector<Binding> tagDeclarations_;  // each attribute (kNone for none).
-  std::vector<uint32_t> tagPrefixIds_;
+  std::pmr::vector<Binding> tagDeclarations_;  // each attribute (kNone for none).
+  std::pmr::vector<uint32_t> tagPrefixIds_;
   SharedPrefixes tagPrefixes_;
   PackedStrings<char16_t> tagNamespaces_;  // With namespaces: each attribute's namespace name and local name.
   PackedStrings<char16_t> tagLocalNames_;
@@ -264,7 +281,7 @@ class ParserTables {
 // Xalan pools every attribute value and text of the tree that it migrates, in 997 buckets that never grow.
 class PooledValues {
  public:
-  PooledValues();
+  explicit PooledValues(std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
   // False once the lookups of values walk too far.
   bool Place(std::u16string_view value);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,7 +35,9 @@ struct UnitForm {
 // the parser passes over it. The XML declaration counts as nothing.
 class ShapeCounter {
  public:
-  ShapeCounter(UnitForm form, NameReader reader) : form_(form), tables_(reader) {
+  // Its tables are made in `memory`, which must outlive it.
+  ShapeCounter(UnitForm form, NameReader reader, std::pmr::memory_resource* memory)
+      : form_(form), names_(memory), elementOf_(memory), tables_(reader, memory) {
     name_.reserve(kNameRoom);  // Grown at once to what most names need, rather than doubled from a few bytes.
   }
 
@@ -133,7 +136,8 @@ class ShapeCounter {
   static constexpr size_t kNameRoom = 64;
 
   NameSet names_;
-  std::vector<uint32_t> elementOf_;  // For each name, its number among the element names, which the parser keeps apart.
+  std::pmr::vector<uint32_t>
+      elementOf_;  // For each name, its number among the element names, which the parser keeps apart.
   uint32_t elementCount_ = 0;
   ParserTables tables_;
   std::u16string characters_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <memory_resource>
 #include <new>
 #include <optional>
 #include <span>
@@ -27,7 +28,8 @@ constexpr size_t kReadSize = size_t{48} * 1024;  // As much as the parser asks f
 // The bytes of the document, the head that was read to decide how to read it first.
 class Bytes {
  public:
-  explicit Bytes(std::unique_ptr<xercesc::BinInputStream> stream) : stream_(std::move(stream)) {}
+  Bytes(std::unique_ptr<xercesc::BinInputStream> stream, std::pmr::memory_resource* memory)
+      : stream_(std::move(stream)), head_(nullptr, Release{memory}) {}
 
   const xercesc::BinInputStream& Stream() const { return *stream_; }
 
@@ -36,7 +38,7 @@ class Bytes {
   template <class Enough>
   void ReadHead(const Enough& enough) {
     while (!enough(std::span<const uint8_t>(head_.get(), headSize_), ended_) && !ended_) {
-      auto larger = std::make_unique_for_overwrite<uint8_t[]>(headSize_ + kReadSize);
+      Head larger = Allocate(headSize_ + kReadSize);
       std::copy_n(head_.get(), headSize_, larger.get());
       head_ = std::move(larger);
       const XMLSize_t read = stream_->readBytes(head_.get() + headSize_, kReadSize);
@@ -63,8 +65,21 @@ class Bytes {
   }
 
  private:
+  // Gives a head back to the memory that it came from.
+  struct Release {
+    std::pmr::memory_resource* memory;
+    size_t size = 0;
+    void operator()(uint8_t* bytes) const { memory->deallocate(bytes, size); }
+  };
+  using Head = std::unique_ptr<uint8_t[], Release>;
+
+  Head Allocate(size_t size) const {
+    std::pmr::memory_resource* const memory = head_.get_deleter().memory;
+    return Head(static_cast<uint8_t*>(memory->allocate(size, 1)), Release{memory, size});
+  }
+
   std::unique_ptr<xercesc::BinInputStream> stream_;
-  std::unique_ptr<uint8_t[]> head_;
+  Head head_;
   size_t headSize_ = 0;
   size_t taken_ = 0;
   bool ended_ = false;
@@ -72,8 +87,9 @@ class Bytes {
 
 class GuardedStream : public xercesc::BinInputStream {
  public:
-  GuardedStream(Bytes bytes, DocumentReading reading, NameReader reader, GuardedSource::Verdict& verdict)
-      : bytes_(std::move(bytes)), reading_(std::move(reading)), reader_(reader), verdict_(verdict) {}
+  GuardedStream(Bytes bytes, DocumentReading reading, NameReader reader, std::pmr::memory_resource* memory,
+                GuardedSource::Verdict& verdict)
+      : bytes_(std::move(bytes)), reading_(std::move(reading)), reader_(reader), memory_(memory), verdict_(verdict) {}
 
   XMLFilePos curPos() const override { return position_; }
   const XMLCh* getContentType() const override { return bytes_.Stream().getContentType(); }
@@ -113,6 +129,7 @@ class GuardedStream : public xercesc::BinInputStream {
   Bytes bytes_;
   DocumentReading reading_;
   NameReader reader_;
+  std::pmr::memory_resource* memory_;  // For the counter's tables.
   GuardedSource::Verdict& verdict_;
 
  private:
@@ -129,7 +146,7 @@ class CountedStream final : public GuardedStream {
     return Admit(counter_, {buffer, bytes_.Read(buffer, capacity)});
   }
 
-  ShapeCounter counter_{reading_.form, reader_};
+  ShapeCounter counter_{reading_.form, reader_, memory_};
 };
 
 // Only the first line, for a parser that refuses the declared encoding.
@@ -170,8 +187,9 @@ Transcoder MakeTranscoder(const DocumentReading& reading) {
 class DecodedStream final : public GuardedStream {
  public:
   DecodedStream(Bytes bytes, DocumentReading reading, Transcoder transcoder, NameReader reader,
-                GuardedSource::Verdict& verdict)
-      : GuardedStream(std::move(bytes), std::move(reading), reader, verdict), transcoder_(std::move(transcoder)) {
+                std::pmr::memory_resource* memory, GuardedSource::Verdict& verdict)
+      : GuardedStream(std::move(bytes), std::move(reading), reader, memory, verdict),
+        transcoder_(std::move(transcoder)) {
     bytes_.Skip(reading_.firstLineBytes);
     units_.assign(reading_.firstLine.begin(), reading_.firstLine.end());
   }
@@ -181,7 +199,8 @@ class DecodedStream final : public GuardedStream {
     if (units_.empty() && !Decode(std::min(capacity / sizeof(char16_t), kDecodedUnits))) return 0;
     if (!counter_) {
       const bool beyondAscii = EndsLinesBeyondAscii({units_.data(), units_.size()});
-      counter_.emplace(UnitForm{sizeof(char16_t), std::endian::native == std::endian::big, beyondAscii}, reader_);
+      counter_.emplace(UnitForm{sizeof(char16_t), std::endian::native == std::endian::big, beyondAscii}, reader_,
+                       memory_);
     }
     const size_t count = std::min(units_.size(), capacity / sizeof(char16_t));
     const std::span<const uint8_t> decoded(reinterpret_cast<const uint8_t*>(units_.data()), count * sizeof(char16_t));
@@ -248,14 +267,15 @@ class StandIn final : public xercesc::BinInputStream {
 
 GuardedSource::~GuardedSource() = default;
 
-GuardedSource::GuardedSource(const xercesc::InputSource& source, NameReader reader) : source_(source), reader_(reader) {
+GuardedSource::GuardedSource(const xercesc::InputSource& source, NameReader reader, GuardRoom& room)
+    : source_(source), reader_(reader), memory_(room.Bytes()), spares_(room.Spares()), lending_(spares_) {
   setSystemId(source.getSystemId());
   setPublicId(source.getPublicId());
   setIssueFatalErrorIfNotFound(source.getIssueFatalErrorIfNotFound());
 }
 
 xercesc::BinInputStream* GuardedSource::makeStream() const {
-  std::unique_ptr<xercesc::BinInputStream> guarded = Guarded();
+  MadeIn<xercesc::BinInputStream> guarded = Guarded();
   if (!guarded) return nullptr;
   streams_.reserve(streams_.size() + 1);
   auto standIn = std::make_unique<StandIn>(*guarded);
@@ -263,13 +283,13 @@ xercesc::BinInputStream* GuardedSource::makeStream() const {
   return standIn.release();
 }
 
-std::unique_ptr<xercesc::BinInputStream> GuardedSource::Guarded() const {
+MadeIn<xercesc::BinInputStream> GuardedSource::Guarded() const {
   std::unique_ptr<xercesc::BinInputStream> stream(source_.makeStream());
-  if (!stream) return nullptr;
+  if (!stream) return {nullptr, {}};
   verdict_ = {};
   // As the parser takes it: the source's encoding, else its stream's.
   const XMLCh* const forced = source_.getEncoding() != nullptr ? source_.getEncoding() : stream->getEncoding();
-  Bytes bytes(std::move(stream));
+  Bytes bytes(std::move(stream), &memory_);
   std::optional<DocumentReading> reading;
   bytes.ReadHead([&](std::span<const uint8_t> head, bool isWhole) {
     reading = SenseReading(head, isWhole, forced);
@@ -279,19 +299,21 @@ std::unique_ptr<xercesc::BinInputStream> GuardedSource::Guarded() const {
     verdict_.failure = "an XML declaration longer than " + std::to_string(kDocumentHeadLimit) + " bytes";
   }
   if (reading->path == DocumentReading::Path::Bytes) {
-    return std::make_unique<CountedStream>(std::move(bytes), std::move(*reading), reader_, verdict_);
+    return MakeIn<xercesc::BinInputStream, CountedStream>(memory_, std::move(bytes), std::move(*reading), reader_,
+                                                          &memory_, verdict_);
   }
   if (reading->path == DocumentReading::Path::Decoded) {
     if (Transcoder transcoder = MakeTranscoder(*reading)) {
-      return std::make_unique<DecodedStream>(std::move(bytes), std::move(*reading), std::move(transcoder), reader_,
-                                             verdict_);
+      return MakeIn<xercesc::BinInputStream, DecodedStream>(memory_, std::move(bytes), std::move(*reading),
+                                                            std::move(transcoder), reader_, &memory_, verdict_);
     }
     ThrowIfTranscoderLackedMemory(reading->restName);
     // The parser cannot decode it either, and says so once it is told the encoding or has read the declaration.
     reading->parserEncoding = forced == nullptr ? u"" : forced;
     if (forced != nullptr) reading->firstLineBytes = 0;
   }
-  return std::make_unique<FirstLineStream>(std::move(bytes), std::move(*reading), reader_, verdict_);
+  return MakeIn<xercesc::BinInputStream, FirstLineStream>(memory_, std::move(bytes), std::move(*reading), reader_,
+                                                          &memory_, verdict_);
 }
 
 void GuardedSource::ThrowIfCut() const {

@@ -5,13 +5,17 @@
 // linear time.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <memory_resource>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <xercesc/sax/InputSource.hpp>
 #include <xercesc/util/BinInputStream.hpp>
 
+#include "xml/guard/document_memory.h"
 #include "xml/guard/shape_counter.h"
 #include "xml/setup/reserve_memory.h"
 
@@ -27,8 +31,9 @@ class GuardedSource final : public xercesc::InputSource {
     size_t distinctElementNames = 0;
   };
 
-  // The reader decides which of the parser's tables the guard follows.
-  GuardedSource(const xercesc::InputSource& source, NameReader reader);
+  // The reader decides which of the parser's tables the guard follows. The parse takes the room that its parser keeps,
+  // which must outlive the source. Throws std::bad_alloc.
+  GuardedSource(const xercesc::InputSource& source, NameReader reader, GuardRoom& room);
   ~GuardedSource() override;
 
   // The stream tells the parser the encoding to read it in, which is the one that the guard read it in. The parser
@@ -46,13 +51,15 @@ class GuardedSource final : public xercesc::InputSource {
   bool SparesWereLent() const { return spares_.WereLent(); }
 
  private:
-  std::unique_ptr<xercesc::BinInputStream> Guarded() const;
+  MadeIn<xercesc::BinInputStream> Guarded() const;
 
   const xercesc::InputSource& source_;
   NameReader reader_;
-  mutable Verdict verdict_;  // Filled by the stream, which lasts no longer than a parse.
-  mutable std::vector<std::unique_ptr<xercesc::BinInputStream>> streams_;
-  SpareBlocks spares_;  // For the parse, from just before it begins.
+  mutable Verdict verdict_;        // Filled by the stream, which lasts no longer than a parse.
+  mutable DocumentMemory memory_;  // For the streams, which end before it.
+  mutable std::pmr::vector<MadeIn<xercesc::BinInputStream>> streams_{&memory_};
+  SpareBlocks& spares_;  // The parser's, for the parse, from just before it begins.
+  SpareBlocks::Lending lending_;
 };
 
 }  // namespace zqxml

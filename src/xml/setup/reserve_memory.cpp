@@ -15,15 +15,16 @@ namespace {
 
 constexpr size_t kAlignment = alignof(std::max_align_t);
 
-constinit thread_local SpareBlocks* spares = nullptr;
+constinit thread_local SpareBlocks* lentSpares = nullptr;  // By this thread's latest Lending.
 constinit thread_local ConstructionReserve* constructions = nullptr;
 
 }  // namespace
 
-bool SpareBlocks::Spares::Fill() {
-  for (void*& block : blocks) {
-    block = std::malloc(size);
-    if (block == nullptr) return false;
+// Fills the blocks that are not held from the last, so that those after `lent` are held whatever fails.
+bool SpareBlocks::Spares::Refill() {
+  for (; lent > 0; --lent) {
+    blocks[lent - 1] = std::malloc(size);
+    if (blocks[lent - 1] == nullptr) return false;
   }
   return true;
 }
@@ -34,23 +35,31 @@ void SpareBlocks::Spares::FreeRest() {
   for (size_t i = lent; i < kCount; ++i) std::free(blocks[i]);
 }
 
-SpareBlocks::SpareBlocks() : outer_(spares) {
-  if (!small_.Fill() || !large_.Fill()) {
+SpareBlocks::SpareBlocks() {
+  if (!small_.Refill() || !large_.Refill()) {
     small_.FreeRest();
     large_.FreeRest();
     throw std::bad_alloc();
   }
-  spares = this;
 }
 
 SpareBlocks::~SpareBlocks() {
-  if (spares == this) spares = outer_;
   small_.FreeRest();
   large_.FreeRest();
 }
 
+void SpareBlocks::Refill() {
+  if (!small_.Refill() || !large_.Refill()) throw std::bad_alloc();
+}
+
+SpareBlocks::Lending::Lending(SpareBlocks& spares) : spares_(spares), outer_(lentSpares) { lentSpares = &spares_; }
+
+SpareBlocks::Lending::~Lending() {
+  if (lentSpares == &spares_) lentSpares = outer_;
+}
+
 void* SpareBlocks::Lend(size_t size) noexcept {
-  SpareBlocks* const lender = spares;
+  SpareBlocks* const lender = lentSpares;
   if (lender == nullptr) return nullptr;
   if (void* const block = lender->small_.Lend(size)) return block;
   return lender->large_.Lend(size);

@@ -72,10 +72,10 @@ class ReserveMemoryManager final : public xercesc::MemoryManager {
   bool lendingAll_ = false;
 };
 
-// A few blocks put aside, while one lives, for a parse: Xerces leaks what it has made if one of its allocations fails
+// A few blocks put aside for the parses of one parser: Xerces leaks what it has made if one of its allocations fails
 // while it resets its scanner, makes a document's reader or adds to its tables of what it has seen. Where the heap
-// fails, the process's manager serves this thread from them, the parser stops at the next start tag, and the parse
-// reports the lack afterwards. They are blocks of the heap, so they go back to it as any other.
+// fails during a parse, the process's manager serves this thread from them, the parser stops at the next start tag,
+// and the parse reports the lack afterwards. They are blocks of the heap, so they go back to it as any other.
 class SpareBlocks {
  public:
   // Throws std::bad_alloc.
@@ -84,10 +84,27 @@ class SpareBlocks {
   SpareBlocks& operator=(const SpareBlocks&) = delete;
   ~SpareBlocks();
 
+  // Puts aside again what the last parse borrowed, so that the next finds them all. Throws std::bad_alloc.
+  void Refill();
+
+  // Whether the parse has borrowed any since the last Refill.
   bool WereLent() const { return small_.lent + large_.lent > 0; }
 
-  // A spare of this thread's latest SpareBlocks, or null.
+  // A spare of this thread's latest Lending, or null.
   static void* Lend(size_t size) noexcept;
+
+  // Lends the spares to this thread while it lives: for one parse.
+  class Lending {
+   public:
+    explicit Lending(SpareBlocks& spares);
+    Lending(const Lending&) = delete;
+    Lending& operator=(const Lending&) = delete;
+    ~Lending();
+
+   private:
+    SpareBlocks& spares_;
+    SpareBlocks* outer_;
+  };
 
  private:
   // The reset takes nine small ones, three for each name that it puts back into the pool of prefixes, and a new name
@@ -98,16 +115,15 @@ class SpareBlocks {
   struct Spares {
     size_t size;
     void* blocks[kCount] = {};  // NOLINT(*-avoid-c-arrays): filled by malloc, given away one by one
-    size_t lent = 0;
+    size_t lent = kCount;       // The blocks before this one are not held.
 
-    bool Fill();
+    bool Refill();
     void* Lend(size_t wanted);
     void FreeRest();
   };
 
   Spares small_{64};    // For a name, and an entry of a table.
   Spares large_{1024};  // Ample for a stack or a transcoder.
-  SpareBlocks* outer_;
 };
 
 // A reserve for this thread, while one lives, ample for a parser and its scanner: Xerces leaks what their

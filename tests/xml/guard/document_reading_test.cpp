@@ -1,6 +1,9 @@
 // How the parser will read a document: the one decision that the guard, the version search and the parser follow.
 #include "xml/guard/document_reading.h"
 
+#include <optional>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "support/encoded.h"
@@ -70,6 +73,27 @@ TEST(DocumentReading, FollowsTheParser) {
   EXPECT_EQ(Describe(Sensed(declaration, false)), "decoded from SHIFT_JIS after 42 bytes");
   // An encoding that the source imposes is read from the start, declaration and all.
   EXPECT_EQ(Describe(Sensed(declaration, true, u"Shift_JIS")), "decoded from SHIFT_JIS after 0 bytes");
+}
+
+// The commonest declarations are known at once: they must be read as the same declarations spelt a little otherwise.
+TEST(DocumentReading, KnowsTheCommonestDeclarationsAsAnyOther) {
+  const auto fields = [](const std::optional<DocumentReading>& reading) {
+    EXPECT_TRUE(reading.has_value());
+    const DocumentReading& r = reading.value_or(DocumentReading{});
+    return std::tuple(r.path, r.form.width, r.form.bigEndian, r.form.lineEndsBeyondAscii, r.form.charset,
+                      r.parserEncoding, r.firstLineBytes, r.firstLine, r.restEncoding, r.restName);
+  };
+  for (const char quote : {'"', '\''}) {
+    const std::string q(1, quote);
+    const std::string version = "<?xml version=" + q + "1.0" + q;
+    const std::string plain = version + " encoding=" + q + "UTF-8" + q + "?>";
+    for (const bool isWhole : {true, false}) {
+      const std::string rest = "\n<root>" + std::string(40, ' ') + "</root>";
+      const auto known = fields(Sensed(plain + rest, isWhole));
+      EXPECT_EQ(known, fields(Sensed(version + " encoding=" + q + "UTF-8" + q + " ?>" + rest, isWhole))) << plain;
+      EXPECT_EQ(known, fields(Sensed(version + " encoding=" + q + "utf-8" + q + "?>" + rest, isWhole))) << plain;
+    }
+  }
 }
 
 }  // namespace

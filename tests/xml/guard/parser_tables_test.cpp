@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory_resource>
 #include <random>
 #include <set>
 
@@ -261,6 +262,47 @@ TEST(ParserTables, RefuseFarEndUsesOfACrowdedChainInEveryReader) {
       EXPECT_THAT(what, testing::HasSubstr(kCrowded + "element \"" + ToLocal(shape.names.front()) + "\", line: 1"))
           << &reader - kReaders;
     }
+  }
+}
+
+// Lookups that the tables put off must come to the verdict that following each at once comes to, at the same lookup.
+// Names of one hash that share a long prefix, and uses of them, walk far more than they may from the start; the tables
+// catch up with what they put off among the first hundred lookups, through the growth of the scanner's table, and
+// refuse the uses of the chain's far end soon after.
+TEST(ParserTables, PutOffLookupsComeToTheSameVerdict) {
+  const struct {
+    MirrorTable::Kind kind;
+    size_t buckets;
+    MirrorTable::Growth growth;
+    size_t names;
+    uint32_t farEnd;  // The scanner's growth turns its chain round.
+  } tables[] = {
+      {MirrorTable::Kind::Scanner, 109, MirrorTable::Growth::Grows, 100, 80},
+      {MirrorTable::Kind::Dom, 257, MirrorTable::Growth::Fixed, 40, 39},
+      {MirrorTable::Kind::Xalan, 101, MirrorTable::Growth::Fixed, 40, 39},
+  };
+  const std::u16string shared(200, u'x');
+  for (const auto& shape : tables) {
+    MirrorTable putOff(shape.buckets, shape.growth, shape.kind, std::pmr::get_default_resource());
+    MirrorTable followed(shape.buckets, shape.growth, shape.kind, std::pmr::get_default_resource(), false);
+    std::mt19937 random(3);
+    size_t lookups = 0;
+    const auto same = [&](const std::function<bool(MirrorTable&)>& lookUp) {
+      ++lookups;
+      const bool fits = lookUp(followed);
+      EXPECT_EQ(lookUp(putOff), fits) << "lookup " << lookups << " of kind " << static_cast<int>(shape.kind);
+      return fits;
+    };
+    bool fits = true;
+    for (size_t i = 0; i < shape.names && fits; ++i) {
+      fits = same([&](MirrorTable& table) { return table.Place(shared + SameHash(i)); });
+      for (int use = 0; use < 3 && fits; ++use) {
+        const auto name = static_cast<uint32_t>(random() % (i + 1));
+        fits = same([&](MirrorTable& table) { return table.Use(name); });
+      }
+    }
+    while (fits && lookups < 10'000) fits = same([&](MirrorTable& table) { return table.Use(shape.farEnd); });
+    EXPECT_FALSE(fits) << static_cast<int>(shape.kind);
   }
 }
 
