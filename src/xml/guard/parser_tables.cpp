@@ -514,7 +514,7 @@ bool ParserTables::ScanTag(size_t length) {
 
 bool ParserTables::PlaceAttribute(std::u16string_view name) {
   tagNames_.Add(name);
-  CheckInTag(name);
+  CheckInTag();
   if (!HasNamespaces()) return true;
   uint32_t prefix = kNone;
   bool fits = true;
@@ -532,20 +532,33 @@ bool ParserTables::PlaceAttribute(std::u16string_view name) {
 }
 
 // The scanner keeps each attribute's hash, and compares the new name with those of the same bucket. What a tag walks
-// is weighed against what its own attributes allow, so that one tag's cheap attributes do not pay for another's.
-void ParserTables::CheckInTag(std::u16string_view name) {
+// is weighed against what its own attributes allow, so that one tag's cheap attributes do not pay for another's. A tag
+// of few attributes cannot walk beyond what they allow: its check is made only once it has more.
+void ParserTables::CheckInTag() {
+  constexpr uint32_t kCheckedFrom = 18;
+  // The k-th attribute passes at most k before it, each costing kPassingName and one character more than its name.
+  static_assert((kCheckedFrom - 2) * (kPassingName + 1) <= kPerLookup && kCheckedFrom - 2 <= kPerCharacter);
+  const auto count = static_cast<uint32_t>(tagNames_.size());
+  if (count < kCheckedFrom) return;
+  if (count == kCheckedFrom) {
+    for (uint32_t earlier = 0; earlier + 1 < count; ++earlier) CheckAttribute(earlier);
+  }
+  CheckAttribute(count - 1);
+}
+
+void ParserTables::CheckAttribute(uint32_t added) {
+  const std::u16string_view name = tagNames_[added];
   const auto bucket = static_cast<uint8_t>(ParserHash(name) % kScannerBuckets);
-  const auto added = static_cast<uint16_t>(tagNames_.size() - 1);
   for (uint16_t earlier = tagHeads_[bucket]; earlier != 0; earlier = tagNext_[earlier - 1]) {
     tagWalked_ += kPassingName + Compared(name, tagNames_[earlier - 1U]);
   }
-  if (tagNext_.empty()) {  // Room for the attributes of most tags, taken once for the document.
-    tagNext_.reserve(32);
-    tagTouched_.reserve(32);
+  if (tagNext_.empty()) {  // Room for the attributes of large tags, taken once for the document.
+    tagNext_.reserve(64);
+    tagTouched_.reserve(64);
   }
   if (tagHeads_[bucket] == 0) tagTouched_.push_back(bucket);
   tagNext_.push_back(tagHeads_[bucket]);
-  tagHeads_[bucket] = added + 1;
+  tagHeads_[bucket] = static_cast<uint16_t>(added + 1);
   tagAllowed_ += WalkAccount::Allowed(name.size(), added, kScannerBuckets, kPerCharacter);
 }
 

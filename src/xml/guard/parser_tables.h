@@ -172,7 +172,7 @@ class ParserTables {
   bool PlaceElement(uint32_t name, std::u16string_view characters);
   bool UseElement(uint32_t element);
   // Every namespace name, and every attribute of a start tag that StartTag begins:
-  bool PlaceNamespace(std::u16string_view uri);
+  bool PlaceNamespace(std::u16string_view value);
   void StartTag();
   bool PlaceAttribute(std::u16string_view name);
   // The end of the start tag, `empty` for one that ends the element too, and an end tag. At the end of a start tag the
@@ -203,7 +203,8 @@ class ParserTables {
   // The parser's lookup of a string seen in one of its tables: the first places it there, later ones use it.
   bool LookUp(MirrorTable& table, uint32_t seen, std::u16string_view placed);
   bool Pool(std::u16string_view domName, std::u16string_view name, uint32_t& entry);
-  void CheckInTag(std::u16string_view name);
+  void CheckInTag();
+  void CheckAttribute(uint32_t added);
   bool CompareInTag();
   // A declaration in scope, in the order of the scanner's stack of them.
   struct Binding {
