@@ -38,6 +38,8 @@ struct ZQXMLParserBlock {
       reader.reset();
       throw;
     }
+    // Not kept while the handle waits, with what the document made it hold.
+    if (!ReadsAsNew(*reader)) reader.reset();
   }
 
   std::unique_ptr<xercesc::SAX2XMLReader> reader = MakeSaxReader(Namespaces::Off);

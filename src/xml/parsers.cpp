@@ -1,5 +1,6 @@
 #include "xml/parsers.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -81,8 +82,9 @@ auto MadeWhole(const Make& make) {
 
 // The scanner keeps what it read of a document into the next: the size that its table of elements grew to, where
 // names that the guard lets through for a new table could share a bucket, and the XML version that a declaration set,
-// in which a document without one is read. A document that touched neither leaves it as a new one, which costs as
-// much to make as a small document costs to read; after any other, the next document gets a new reader.
+// in which a document without one is read, and a level of its stack of open elements for each that the document
+// reached. A document that touched none of them leaves it as a new one, which costs as much to make as a small document
+// costs to read; after any other, the next document gets a new reader.
 class GuardedSaxReader final : public xercesc::SAX2XMLReaderImpl, private GuardedParse {
  public:
   using SAX2XMLReaderImpl::parse;
@@ -98,14 +100,21 @@ class GuardedSaxReader final : public xercesc::SAX2XMLReaderImpl, private Guarde
     declaredXml11_ = false;
     const GuardedSource::Verdict read =
         Run(source, reader_, [this](const xercesc::InputSource& guarded) { SAX2XMLReaderImpl::parse(guarded); });
-    isScannerAsNew_ = read.distinctElementNames <= kElementsOfANewTable && !declaredXml11_;
+    isScannerAsNew_ = read.distinctElementNames <= kElementsOfANewTable && !declaredXml11_ && deepest_ <= kDeepestKept;
+    depth_ = deepest_ = 0;
   }
 
   void startElement(const xercesc::XMLElementDecl& element, unsigned uriId, const XMLCh* prefix,
                     const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
                     bool isRoot) override {
     StopIfSparesWereLent();
+    if (!isEmpty) deepest_ = std::max(deepest_, ++depth_);
     SAX2XMLReaderImpl::startElement(element, uriId, prefix, attributes, attributeCount, isEmpty, isRoot);
+  }
+
+  void endElement(const xercesc::XMLElementDecl& element, unsigned uriId, bool isRoot, const XMLCh* prefix) override {
+    --depth_;
+    SAX2XMLReaderImpl::endElement(element, uriId, isRoot, prefix);
   }
 
   // The scanner takes the version from the declaration that it reports here, whatever the guard made of it.
@@ -118,10 +127,14 @@ class GuardedSaxReader final : public xercesc::SAX2XMLReaderImpl, private Guarde
  private:
   // The scanner's table of elements starts with 109 buckets, and grows when it holds three quarters of that.
   static constexpr size_t kElementsOfANewTable = 109 * 3 / 4;
+  // Its stack of open elements keeps a level for each that a document reached, about 130 bytes each.
+  static constexpr size_t kDeepestKept = 256;
 
   NameReader reader_;
   bool isScannerAsNew_ = true;  // As MakeSaxReader leaves it.
   bool declaredXml11_ = false;
+  size_t depth_ = 0;
+  size_t deepest_ = 0;
 };
 
 class DomParser : public xercesc::XercesDOMParser, private GuardedParse {

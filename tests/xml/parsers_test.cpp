@@ -1,6 +1,7 @@
 #include "xml/parsers.h"
 
 #include <gmock/gmock.h>
+#include <xercesc/sax2/DefaultHandler.hpp>
 
 #include "api/catch_ladder.h"
 #include "support/documents.h"
@@ -85,6 +86,24 @@ TEST(Dom, JoinsTextAcrossCommentsAndCData) {
       ParseDom(*MakeMemorySource("<a>1<!--x-->2<![CDATA[3]]>&#xF8E0;<b>x</b>4</a>"), Namespaces::Off);
   EXPECT_EQ(JoinedText(*document->getDocumentElement()), "123\0014");
   EXPECT_EQ(JoinedText(*document->getDocumentElement(), TextExtent::BeforeFirstElement), "123\001");
+}
+
+// A reader is kept for the next document only where this one left it as new: its stack of open elements keeps a level
+// for each that a document reached.
+TEST(Parsers, LeaveAReaderAsNewOnlyAfterAShallowDocument) {
+  const auto nested = [](size_t depth) {
+    std::string text;
+    for (size_t level = 0; level < depth; ++level) text += "<d>";
+    for (size_t level = 0; level < depth; ++level) text += "</d>";
+    return text;
+  };
+  const auto reader = MakeSaxReader(Namespaces::Off);
+  xercesc::DefaultHandler handler;  // Without one, the scanner reports no elements.
+  reader->setContentHandler(&handler);
+  for (const auto& [depth, asNew] : {std::pair{256, true}, std::pair{257, false}, std::pair{20000, false}}) {
+    reader->parse(*MakeMemorySource(nested(depth)));
+    EXPECT_EQ(ReadsAsNew(*reader), asNew) << depth;
+  }
 }
 
 }  // namespace

@@ -492,8 +492,13 @@ bool ParserTables::PlaceNamespace(std::u16string_view value) {
   if (!HasNamespaces()) return true;
   const std::u16string_view uri = AsRead(value);
   const uint32_t seen = Seen('u', uri);
-  const bool fits = LookUp(uris_, seen, uri);
-  if (!tagDeclarations_.empty()) tagDeclarations_.back().uri = seenEntries_[seen];
+  bool fits = LookUp(uris_, seen, uri);
+  uint32_t pooled = kNone;
+  fits = Pool(uri, uri, pooled) && fits;
+  if (!tagDeclarations_.empty()) {
+    tagDeclarations_.back().uri = seenEntries_[seen];
+    tagDeclarations_.back().pooled = pooled;
+  }
   return fits;
 }
 
@@ -522,7 +527,7 @@ bool ParserTables::PlaceAttribute(std::u16string_view name) {
     const std::u16string_view declared = name.substr(std::min(name.size(), kDeclaration.size() + 1));
     fits = DeclarePrefix(declared);
     // Bound to no namespace until its value names one.
-    tagDeclarations_.push_back({.prefix = Seen('x', declared), .uri = kNone, .shadowed = 0});
+    tagDeclarations_.push_back({.prefix = Seen('x', declared), .uri = kNone, .pooled = kNone, .shadowed = 0});
   } else {
     prefix = PrefixOf(name);
     fits = UsePrefix(prefix);
@@ -586,7 +591,9 @@ std::string_view ParserTables::EndStartTag(bool empty) {
   const ElementPrefix& element = elementPrefixes_[tagElement_];
   bool fits = element.scoped == kNone || LookUpNamespace(element.scoped, element.length);
   for (uint32_t i = 0; i < tagPrefixIds_.size(); ++i) {
-    if (tagPrefixIds_[i] != kNone) fits = LookUpNamespace(tagPrefixIds_[i], tagNames_[i].size()) && fits;
+    fits = (tagPrefixIds_[i] != kNone ? LookUpNamespace(tagPrefixIds_[i], tagNames_[i].size())
+                                      : PoolKnownNamespace(tagNames_[i])) &&
+           fits;
   }
   if (!fits) return "namespaces too many or too long for the names that use them";
   fits = CompareInTag();
@@ -608,8 +615,21 @@ bool ParserTables::LookUpNamespace(uint32_t prefix, size_t length) {
   const uint64_t passed = scope_.size() + 1 - at;  // All of them if the prefix is not bound.
   const uint32_t uri = NamespaceOf(prefix);
   const uint64_t compared = uri == kNone ? 0 : 2 * uris_[uri].size();
+  // The tree then finds the namespace name in its pool.
+  const bool pooled = uri == kNone || treePool_.Use(scope_[at - 1].pooled);
   return namespaceLookUps_.Charge(passed + compared,
-                                  kNamespaceLookUp.perLookup + kNamespaceLookUp.perCharacter * length);
+                                  kNamespaceLookUp.perLookup + kNamespaceLookUp.perCharacter * length) &&
+         pooled;
+}
+
+// The tree pools the namespace name of an attribute whose prefix the scanner knows without looking.
+bool ParserTables::PoolKnownNamespace(std::u16string_view name) {
+  uint32_t entry = kNone;
+  if (name == kDeclaration || (name.starts_with(kDeclaration) && name[kDeclaration.size()] == u':')) {
+    return Pool(kXmlnsNamespace, kXmlnsNamespace, entry);
+  }
+  if (name.starts_with(u"xml:")) return Pool(kXmlNamespace, kXmlNamespace, entry);
+  return true;
 }
 
 uint32_t ParserTables::NamespaceOf(uint32_t prefix) const {

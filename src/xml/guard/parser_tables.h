@@ -210,11 +210,13 @@ class ParserTables {
   struct Binding {
     uint32_t prefix;    // Among the strings seen.
     uint32_t uri;       // Its entry in uris_, or kNone for no namespace.
+    uint32_t pooled;    // The namespace name's entry in the tree's pool, which pools it again for each use.
     uint32_t shadowed;  // What boundAt_ held for the prefix before.
   };
   // The scanner's search of the declarations in scope for a prefix, from the latest: it passes every declaration after
   // the one that binds the prefix, and hashes and compares the namespace name that it finds as the tree pools it.
   bool LookUpNamespace(uint32_t prefix, size_t length);
+  bool PoolKnownNamespace(std::u16string_view name);
   std::u16string_view AsRead(std::u16string_view value);
   // The entry in uris_ of the namespace that the prefix is bound to, or kNone.
   uint32_t NamespaceOf(uint32_t prefix) const;

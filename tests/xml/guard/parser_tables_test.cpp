@@ -428,6 +428,19 @@ TEST(ParserTables, RefuseNamespacesThatCostTheirUsesTooMuch) {
     spelt += u" xmlns:p" + number(i) + u"='" + name + u"'";
     sharing += u" p" + number(i) + u":" + std::u16string(200, u'l') + number(i) + u"=''";
   }
+  // Namespace names in one bucket of a document tree's pool, few enough to be placed, the last of them then used by
+  // every element: the tree pools the name again for each.
+  std::u16string pooled = u"<d";
+  std::mt19937 random(41);
+  std::u16string crowded;
+  for (size_t found = 0; found < 60;) {
+    std::u16string name = u"urn:" + std::u16string(60, u'u');
+    for (int k = 0; k < 5; ++k) name += static_cast<char16_t>(u'a' + random() % 26);
+    if (ParserHash(name) % 257 != 0 || pooled.find(name) != std::u16string::npos) continue;
+    pooled += u" xmlns:p" + number(found++) + u"='" + name + u"'";
+    crowded = u"p" + number(found - 1);
+  }
+  pooled += u">" + repeated(u"<" + crowded + u":a/>", 20000) + u"</d>";
   std::u16string ordinary = u"<o";
   for (size_t i = 0; i < 20; ++i)
     ordinary += u" xmlns:p" + number(i) + u"='http://example.org/schemas/order/v2/" + number(i) + u"'";
@@ -436,6 +449,7 @@ TEST(ParserTables, RefuseNamespacesThatCostTheirUsesTooMuch) {
     const char* what;
     std::u16string body;
     bool refused;
+    bool inMigration = true;
   } rows[] = {
       {"declarations in scope", nested + repeated(u"<e/>", 2000) + closing, true},
       {"a long namespace name", u"<d xmlns:p='" + longName + u"'>" + repeated(u"<p:e/>", 2000) + u"</d>", true},
@@ -443,6 +457,7 @@ TEST(ParserTables, RefuseNamespacesThatCostTheirUsesTooMuch) {
        u"<d" + declared + u">" + repeated(u"<t" + prefixed + u"/>", 50) + u"</d>", true},
       {"one namespace name spelt in many ways", u"<d" + spelt + u">" + repeated(u"<t" + sharing + u"/>", 20) + u"</d>",
        true},
+      {"namespace names that crowd the tree's pool", pooled, true, false},  // Xalan's pool hashes them apart.
       {"ordinary namespaces", ordinary, false},
       {"a long namespace name gone out of scope",
        u"<o xmlns:p='urn:o'><d xmlns:p='" + longName + u"'><p:e/></d>" + repeated(u"<p:e/>", 3000) + u"</o>", false},
@@ -452,15 +467,16 @@ TEST(ParserTables, RefuseNamespacesThatCostTheirUsesTooMuch) {
       std::string what;
       const uint32_t status = Read(reader, Document(reader, u"", row.body, "UTF-8"), what);
       const std::string where = std::string(row.what) + ", reader " + std::to_string(&reader - kReaders);
-      if (!row.refused || !reader.HasNamespaces()) {
+      if (!row.refused || !reader.HasNamespaces() ||
+          (!row.inMigration && reader.parser == NameReader::MigrationSource)) {
         EXPECT_THAT(what, testing::Not(testing::HasSubstr("8940"))) << where;
         continue;
       }
       EXPECT_EQ(status, ZQ_MSG_XML_FAILURE) << where;
-      EXPECT_THAT(
-          what,
-          testing::AnyOf(testing::HasSubstr("namespaces too many or too long for the names that use them, at element"),
-                         testing::HasSubstr(kCrowded + "element \"t\"")))
+      EXPECT_THAT(what,
+                  testing::AnyOf(
+                      testing::HasSubstr("namespaces too many or too long for the names that use them, at element"),
+                      testing::HasSubstr(kCrowded + "element \"t\""), testing::HasSubstr(kCrowded + "element \"d\"")))
           << where;
     }
   }
