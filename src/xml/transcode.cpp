@@ -116,17 +116,20 @@ std::string ToLocal(std::u16string_view text) {
   return local;
 }
 
+void AppendUtf16(char32_t c, std::u16string& text) {
+  if (c < kFirstSupplementary) {
+    text += static_cast<char16_t>(c);
+  } else {
+    text += static_cast<char16_t>(kFirstHighSurrogate + ((c - kFirstSupplementary) >> 10));
+    text += static_cast<char16_t>(kFirstLowSurrogate + (c & 0x3FF));
+  }
+}
+
 std::u16string ToUtf16(std::string_view local) {
   std::u16string text;
   text.reserve(local.size());
   while (!local.empty()) {
-    const char32_t c = TakeCharacter(local);
-    if (c < kFirstSupplementary) {
-      text += static_cast<char16_t>(c);
-    } else {
-      text += static_cast<char16_t>(kFirstHighSurrogate + ((c - kFirstSupplementary) >> 10));
-      text += static_cast<char16_t>(kFirstLowSurrogate + (c & 0x3FF));
-    }
+    AppendUtf16(TakeCharacter(local), text);
   }
   return text;
 }

@@ -29,6 +29,8 @@ inline std::u16string_view ViewOf(const char16_t* text) { return text == nullptr
 
 std::string ToLocal(std::u16string_view text);
 std::u16string ToUtf16(std::string_view local);
+// The character's one or two UTF-16 units.
+void AppendUtf16(char32_t c, std::u16string& text);
 
 // For the text and attribute values of documents: ToLocal with the control characters restored.
 std::string RestoreControlChars(std::u16string_view text);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "xml/transcode.h"
+
 namespace zqxml {
 namespace {
 
@@ -65,6 +67,11 @@ constexpr UseAllowance kNamespaceLookUp = {128, 8};
 constexpr std::u16string_view kXmlNamespace = u"http://www.w3.org/XML/1998/namespace";
 constexpr std::u16string_view kXmlnsNamespace = u"http://www.w3.org/2000/xmlns/";
 constexpr std::u16string_view kDeclaration = u"xmlns";
+
+// `xmlns` or `xmlns:` and a prefix: an attribute that declares a namespace.
+bool IsDeclaration(std::u16string_view name) {
+  return name.starts_with(kDeclaration) && (name.size() == kDeclaration.size() || name[kDeclaration.size()] == u':');
+}
 
 // Every reader's scanner keeps the hashes of a tag's attributes in a list and compares each new one with every hash
 // before it. Such a step costs the parser about an eighth of what a byte of the document costs it, and an attribute
@@ -477,12 +484,7 @@ std::u16string_view ParserTables::AsRead(std::u16string_view value) {
       valueRead_ += c;
       continue;
     }
-    if (character < 0x10000) {
-      valueRead_ += static_cast<char16_t>(character);
-    } else {
-      valueRead_ += static_cast<char16_t>(0xD7C0 + (character >> 10));
-      valueRead_ += static_cast<char16_t>(0xDC00 | (character & 0x3FF));
-    }
+    AppendUtf16(character, valueRead_);
     at = end;
   }
   return valueRead_;
@@ -523,7 +525,7 @@ bool ParserTables::PlaceAttribute(std::u16string_view name) {
   if (!HasNamespaces()) return true;
   uint32_t prefix = kNone;
   bool fits = true;
-  if (name == kDeclaration || (name.starts_with(kDeclaration) && name[kDeclaration.size()] == u':')) {
+  if (IsDeclaration(name)) {
     const std::u16string_view declared = name.substr(std::min(name.size(), kDeclaration.size() + 1));
     fits = DeclarePrefix(declared);
     // Bound to no namespace until its value names one.
@@ -625,7 +627,7 @@ bool ParserTables::LookUpNamespace(uint32_t prefix, size_t length) {
 // The tree pools the namespace name of an attribute whose prefix the scanner knows without looking.
 bool ParserTables::PoolKnownNamespace(std::u16string_view name) {
   uint32_t entry = kNone;
-  if (name == kDeclaration || (name.starts_with(kDeclaration) && name[kDeclaration.size()] == u':')) {
+  if (IsDeclaration(name)) {
     return Pool(kXmlnsNamespace, kXmlnsNamespace, entry);
   }
   if (name.starts_with(u"xml:")) return Pool(kXmlNamespace, kXmlNamespace, entry);
@@ -662,7 +664,7 @@ bool ParserTables::CompareInTag() {
         key = kDeclared + entry;
         uri = uris_[entry];
       }
-    } else if (name.starts_with(kDeclaration) && (name.size() == kDeclaration.size() || colon == kDeclaration.size())) {
+    } else if (IsDeclaration(name)) {
       key = kXmlns;
       uri = kXmlnsNamespace;
     } else if (colon != std::u16string_view::npos && name.substr(0, colon) == u"xml") {

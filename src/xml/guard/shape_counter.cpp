@@ -504,14 +504,7 @@ std::u16string_view ShapeCounter::Characters(std::string_view name) {
     if (WidenAscii(bytes, name.size(), characters_.data())) return {characters_.data(), name.size()};
   }
   characters_.clear();
-  const auto append = [this](char32_t c) {
-    if (c < 0x10000) {
-      characters_ += static_cast<char16_t>(c);
-    } else {
-      characters_ += static_cast<char16_t>(0xD7C0 + (c >> 10));
-      characters_ += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
-    }
-  };
+  const auto append = [this](char32_t c) { AppendUtf16(c, characters_); };
   if (form_.width > 1) {
     for (size_t at = 0; at + form_.width <= name.size(); at += form_.width) append(UnitAt(bytes + at));
     return characters_;
